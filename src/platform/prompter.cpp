@@ -1,0 +1,108 @@
+#include "prompter.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon qtIcon(Prompt::Icon icon) {
+    switch (icon) {
+    case Prompt::Icon::Information:
+        return QMessageBox::Information;
+    case Prompt::Icon::Question:
+        return QMessageBox::Question;
+    case Prompt::Icon::Critical:
+        return QMessageBox::Critical;
+    case Prompt::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Prompt::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonText {
+    Prompt::Answer answer;
+    QMessageBox::ButtonRole role;
+    const char* english;
+    const char* greek;
+};
+
+constexpr ButtonText buttonTexts[] = {
+    {Prompt::Answer::Ok, QMessageBox::AcceptRole, "OK", "OK"},
+    {Prompt::Answer::Yes, QMessageBox::YesRole, "&Yes", "&Ναι"},
+    {Prompt::Answer::No, QMessageBox::NoRole, "&No", "Ό&χι"},
+    {Prompt::Answer::Cancel, QMessageBox::RejectRole, "Cancel", "Άκυρο"},
+};
+
+std::vector<Prompt::Answer> answersOf(Prompt::Buttons buttons) {
+    switch (buttons) {
+    case Prompt::Buttons::YesNo:
+        return {Prompt::Answer::Yes, Prompt::Answer::No};
+    case Prompt::Buttons::YesNoCancel:
+        return {Prompt::Answer::Yes, Prompt::Answer::No, Prompt::Answer::Cancel};
+    case Prompt::Buttons::Ok:
+        break;
+    }
+    return {Prompt::Answer::Ok};
+}
+
+} // namespace
+
+QtPrompter::QtPrompter(std::function<bool()> isGreek, std::function<QWidget*()> parent)
+    : isGreek_(std::move(isGreek))
+    , parent_(std::move(parent)) {}
+
+Prompt::Answer QtPrompter::messageBox(const QString& text, const QString& title,
+                                      Prompt::Buttons buttons, Prompt::Icon icon,
+                                      Prompt::Answer defaultButton) {
+    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, parent_());
+    const bool greek = isGreek_();
+    std::vector<std::pair<QAbstractButton*, Prompt::Answer>> made;
+    for (const Prompt::Answer answer : answersOf(buttons)) {
+        for (const ButtonText& b : buttonTexts) {
+            if (b.answer != answer)
+                continue;
+            QPushButton* button =
+                box.addButton(QString::fromUtf8(greek ? b.greek : b.english), b.role);
+            made.emplace_back(button, answer);
+            if (answer == defaultButton)
+                box.setDefaultButton(button);
+        }
+    }
+    // Escape answers Cancel where there is one, otherwise the only or the No button.
+    const Prompt::Answer escapeAnswer = buttons == Prompt::Buttons::YesNoCancel
+                                            ? Prompt::Answer::Cancel
+                                        : buttons == Prompt::Buttons::YesNo ? Prompt::Answer::No
+                                                                            : Prompt::Answer::Ok;
+    for (const auto& [button, answer] : made) {
+        if (answer == escapeAnswer)
+            box.setEscapeButton(button);
+    }
+    box.exec();
+    for (const auto& [button, answer] : made) {
+        if (box.clickedButton() == button)
+            return answer;
+    }
+    return escapeAnswer;
+}
+
+QString QtPrompter::inputBox(const QString& prompt, const QString& title,
+                             const QString& defaultAnswer) {
+    QInputDialog dialog(parent_());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultAnswer);
+    const bool greek = isGreek_();
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(greek ? QStringLiteral("Άκυρο") : QStringLiteral("Cancel"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue();
+}
+
+void QtPrompter::beep() {
+    QApplication::beep();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Modal message boxes and input boxes: the only way the program asks the person something.
+namespace Prompt {
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Icon { None, Information, Question, Critical, Exclamation };
+enum class Answer { Ok, Yes, No, Cancel };
+} // namespace Prompt
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    // Blocks until the person answers; returns the button pressed.
+    virtual Prompt::Answer messageBox(const QString& text, const QString& title,
+                                      Prompt::Buttons buttons, Prompt::Icon icon,
+                                      Prompt::Answer defaultButton) = 0;
+    // Returns the typed text; Cancel answers the empty text.
+    virtual QString inputBox(const QString& prompt, const QString& title,
+                             const QString& defaultAnswer) = 0;
+    virtual void beep() = 0;
+};
+
+// Qt message boxes labelled in the interface language of the moment.
+class QtPrompter final : public Prompter {
+public:
+    QtPrompter(std::function<bool()> isGreek, std::function<QWidget*()> parent);
+
+    Prompt::Answer messageBox(const QString& text, const QString& title, Prompt::Buttons buttons,
+                              Prompt::Icon icon, Prompt::Answer defaultButton) override;
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QString& defaultAnswer) override;
+    void beep() override;
+
+private:
+    std::function<bool()> isGreek_;
+    std::function<QWidget*()> parent_;
+};

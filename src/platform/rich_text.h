@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ole_color.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The program's own representation of formatted text, shared by the RTF reader and writer and
+// the rich text box: paragraphs of runs, each run one stretch of equal character format.
+struct CharFormat {
+    QString fontName;
+    double size = 0; // points; 0 means the reader found none
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    std::optional<OleColor> color; // none: the automatic (default) text colour
+    int charset = 0;               // the font's character set as RTF declares it (161 Greek)
+
+    friend bool operator==(const CharFormat&, const CharFormat&) = default;
+};
+
+struct TextRun {
+    QString text;
+    CharFormat format;
+
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+struct RichParagraph {
+    QList<TextRun> runs;
+    // The format of the paragraph mark: it gives an empty paragraph its height and format.
+    CharFormat markFormat;
+
+    friend bool operator==(const RichParagraph&, const RichParagraph&) = default;
+};
+
+struct RichDocument {
+    QList<RichParagraph> paragraphs;
+
+    // Plain characters, paragraphs joined by CR LF.
+    QString plainText() const;
+    bool isEmpty() const;
+
+    friend bool operator==(const RichDocument&, const RichDocument&) = default;
+};

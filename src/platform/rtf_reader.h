@@ -1,0 +1,16 @@
+#pragma once
+
+#include "rich_text.h"
+
+#include <QByteArrayView>
+#include <QStringView>
+
+// Reads RTF as real programs write it into runs with format. Never fails: malformed input gives
+// the text that could be read. Embedded objects and pictures are skipped, fields show their result.
+namespace Rtf {
+RichDocument read(QByteArrayView rtf);
+// The same for RTF held as text, one character per byte (as the socket and the boxes hand it over).
+RichDocument read(QStringView rtf);
+// True when the text starts like an RTF document ("{\rtf").
+bool looksLikeRtf(QStringView text);
+} // namespace Rtf

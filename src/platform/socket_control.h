@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QTcpServer;
+class QTcpSocket;
+
+// One TCP control that either listens or holds one connection, reporting what happens as events
+// on the interface thread. Text goes over the wire one byte per character in Windows-1253.
+// Failing members throw Failure with a number and a description.
+class SocketControl : public QObject {
+    Q_OBJECT
+
+public:
+    enum StateValue {
+        sckClosed = 0,
+        sckOpen = 1,
+        sckListening = 2,
+        sckConnectionPending = 3,
+        sckResolvingHost = 4,
+        sckHostResolved = 5,
+        sckConnecting = 6,
+        sckConnected = 7,
+        sckClosing = 8,
+        sckError = 9,
+    };
+    enum class ProtocolValue { Tcp, Udp };
+
+    explicit SocketControl(QObject* parent = nullptr);
+    ~SocketControl() override;
+
+    void setProtocol(ProtocolValue protocol);
+    ProtocolValue Protocol() const { return protocol_; }
+
+    // The host name, and the first non-loopback IPv4 address of an up interface (else 127.0.0.1).
+    QString LocalHostName() const;
+    QString LocalIP() const;
+
+    int LocalPort() const; // while listening or connected, the port in use
+    void setLocalPort(int port);
+    QString RemoteHost() const { return remoteHost_; }
+    void setRemoteHost(const QString& host) { remoteHost_ = host; }
+    int RemotePort() const; // of the peer once connected or requested, else as set
+    void setRemotePort(int port) { remotePort_ = port; }
+    QString RemoteHostIP() const;
+
+    int State() const;
+
+    void Connect();
+    void Listen();
+    void Accept(int requestId);
+    void SendData(const QString& text);
+    QString GetData();
+    QByteArray GetBytes(); // the same, as the bytes received
+    void Close();
+
+signals:
+    void Connected();
+    void Closed();
+    void ConnectionRequest(int requestId);
+    void DataArrival(int bytesTotal);
+    void Error(int number, const QString& description);
+
+private:
+    ProtocolValue protocol_ = ProtocolValue::Tcp;
+    QString remoteHost_;
+    int remotePort_ = 0;
+    int localPort_ = 0;
+    QTcpServer* server_ = nullptr;
+    QTcpSocket* socket_ = nullptr;
+    QTcpSocket* pending_ = nullptr;
+    int pendingId_ = 0;
+    int nextRequestId_ = 1;
+    int state_ = sckClosed;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/prompter.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+// A prompter that answers from a queue. Every prompt is recorded; a prompt with no queued
+// answer, or of another kind than the one queued, fails the running test.
+class ScriptedPrompter final : public Prompter {
+public:
+    struct Record {
+        enum class Kind { Message, Input } kind;
+        QString text;
+        QString title;
+        Prompt::Buttons buttons = Prompt::Buttons::Ok;
+        Prompt::Icon icon = Prompt::Icon::None;
+        Prompt::Answer defaultButton = Prompt::Answer::Ok;
+        QString defaultAnswer;
+    };
+
+    void answer(Prompt::Answer answer);
+    void type(const QString& text);
+
+    Prompt::Answer messageBox(const QString& text, const QString& title, Prompt::Buttons buttons,
+                              Prompt::Icon icon, Prompt::Answer defaultButton) override;
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QString& defaultAnswer) override;
+    void beep() override { ++beeps; }
+
+    const std::vector<Record>& records() const { return records_; }
+    const Record& last() const;
+    QStringList titles() const;
+    bool allAnswered() const { return queue_.empty(); }
+    void clear();
+
+    int beeps = 0;
+
+private:
+    struct Queued {
+        Record::Kind kind;
+        Prompt::Answer answer;
+        QString text;
+    };
+    std::deque<Queued> queue_;
+    std::vector<Record> records_;
+};
