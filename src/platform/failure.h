@@ -36,6 +36,7 @@ inline constexpr int PermissionDenied = 70;
 inline constexpr int PathFileAccess = 75;
 inline constexpr int PathNotFound = 76;
 inline constexpr int InvalidProcedureCall = 5;
+inline constexpr int Internal = 51;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int FileTooLarge = 31037;
 inline constexpr int InvalidRtf = 30015;

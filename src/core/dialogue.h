@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class Parlavox;
+class RichTextBox;
+class SocketControl;
+
+// Adds one entry (its RTF) to the dialogue box with the optional stamp and the nickname label,
+// logs its plain text, then empties the command box when asked and gives it the focus. An empty
+// entry adds nothing. Costs the same however long the dialogue already is.
+void AppendToDialogue(Parlavox& p, RichTextBox& dialogue, const QString& entry,
+                      RichTextBox& commands, bool clear, SocketControl& socket);

@@ -1,0 +1,67 @@
+#include "parlavox.h"
+
+#include "connection/connection_status.h"
+#include "core/startup.h"
+#include "platform/common_dialogs.h"
+#include "platform/desktop_registry.h"
+#include "platform/help_viewer.h"
+#include "platform/program_folder.h"
+#include "platform/prompter.h"
+#include "platform/qt_common_dialogs.h"
+#include "platform/registry.h"
+#include "platform/text_help_viewer.h"
+#include "shell/frm_main.h"
+#include "shell/main_window_events.h"
+#include "shell/startup_continuation.h"
+
+#include <QApplication>
+#include <QTimer>
+
+Parlavox::Parlavox(Services services)
+    : programFolder_(services.programFolder.isEmpty() ? ProgramFolder::path()
+                                                      : services.programFolder)
+    , settingsFolder_(services.settingsFolder.isEmpty()
+                          ? ProgramFolder::settingsFolderFor(programFolder_)
+                          : services.settingsFolder) {
+    auto parentWindow = [this]() -> QWidget* {
+        if (macroEditingBox)
+            return macroEditingBox->window();
+        return frmMain_.get();
+    };
+    if (!services.prompter)
+        ownedPrompter_ = std::make_unique<QtPrompter>([this] { return IsGreek; }, parentWindow);
+    if (!services.dialogs)
+        ownedDialogs_ = std::make_unique<QtCommonDialogs>(parentWindow);
+    if (!services.help)
+        ownedHelp_ = std::make_unique<TextHelpViewer>(parentWindow);
+    if (!services.registry)
+        ownedRegistry_ = std::make_unique<DesktopRegistry>();
+    if (!services.starter)
+        ownedStarter_ = std::make_unique<DesktopProgramStarter>();
+    prompter_ = services.prompter ? services.prompter : ownedPrompter_.get();
+    dialogs_ = services.dialogs ? services.dialogs : ownedDialogs_.get();
+    help_ = services.help ? services.help : ownedHelp_.get();
+    registry_ = services.registry ? services.registry : ownedRegistry_.get();
+    starter_ = services.starter ? services.starter : ownedStarter_.get();
+}
+
+Parlavox::~Parlavox() = default;
+
+void Parlavox::start() {
+    frmMain_ = std::make_unique<FrmMain>();
+    WireMainWindow(*this);
+    MainWindowLoad(*this);
+    if (ended_)
+        return;
+    ContinueStartup(*this);
+}
+
+void Parlavox::Unload() {
+    if (ended_)
+        return;
+    ended_ = true;
+    ShowConnectionStatus(*this, *frmMain_->sckControl);
+    frmMain_->tmrTimer->stop();
+    frmMain_->unloadFromCode();
+    emit ended();
+}

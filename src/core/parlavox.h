@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/shared_state.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class CommonDialogs;
+class FrmMain;
+class HelpViewer;
+class ProgramStarter;
+class Prompter;
+class QWidget;
+class Registry;
+
+// Where a copy reaches the person and the system. A null interface means the desktop one; tests
+// pass scripted doubles and temporary folders.
+struct Services {
+    Prompter* prompter = nullptr;
+    CommonDialogs* dialogs = nullptr;
+    HelpViewer* help = nullptr;
+    Registry* registry = nullptr;
+    ProgramStarter* starter = nullptr;
+    QString programFolder;  // the help files; empty: the executable's folder
+    QString settingsFolder; // Parlavox.ini; empty: beside the program, or the user's config folder
+};
+
+// One running copy of the program: it owns the shared state and the main window, so that two
+// copies can run side by side in one process.
+class Parlavox : public QObject, public SharedState {
+    Q_OBJECT
+
+public:
+    explicit Parlavox(Services services = {});
+    ~Parlavox() override;
+
+    // Loads the main window (the start-up sequence), shows it and continues start-up.
+    void start();
+
+    FrmMain& frmMain() { return *frmMain_; }
+    Prompter& prompter() { return *prompter_; }
+    CommonDialogs& dialogs() { return *dialogs_; }
+    HelpViewer& help() { return *help_; }
+    Registry& registry() { return *registry_; }
+    ProgramStarter& starter() { return *starter_; }
+    const QString& programFolder() const { return programFolder_; }
+    const QString& settingsFolder() const { return settingsFolder_; }
+
+    // Unloads the main window from code: the connection returns to idle and the copy ends.
+    void Unload();
+    bool isEnded() const { return ended_; }
+
+    // Handler nesting, so that a copy that ends inside a nested handler unwinds all of them.
+    int handlerDepth = 0;
+    // The macro editor's editing box while the editor is open: the closing step of its handlers.
+    QWidget* macroEditingBox = nullptr;
+
+signals:
+    void ended();
+
+private:
+    QString programFolder_;
+    QString settingsFolder_;
+    std::unique_ptr<Prompter> ownedPrompter_;
+    std::unique_ptr<CommonDialogs> ownedDialogs_;
+    std::unique_ptr<HelpViewer> ownedHelp_;
+    std::unique_ptr<Registry> ownedRegistry_;
+    std::unique_ptr<ProgramStarter> ownedStarter_;
+    Prompter* prompter_ = nullptr;
+    CommonDialogs* dialogs_ = nullptr;
+    HelpViewer* help_ = nullptr;
+    Registry* registry_ = nullptr;
+    ProgramStarter* starter_ = nullptr;
+    std::unique_ptr<FrmMain> frmMain_;
+    bool ended_ = false;
+};

@@ -1,0 +1,141 @@
+#include "startup.h"
+
+#include "connection/connection_status.h"
+#include "core/parlavox.h"
+#include "core/settings.h"
+#include "platform/label.h"
+#include "platform/rich_text_box.h"
+#include "platform/socket_control.h"
+#include "shell/error_reporter.h"
+#include "shell/frm_main.h"
+#include "shell/language.h"
+#include "shell/window_order.h"
+
+#include <QAction>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+// Not the start of an RTF document, and no text a person types.
+constexpr char16_t IdentificationConstant[] = u"Parlavox-2000";
+
+void blankCaptions(FrmMain& f) {
+    for (Label* label :
+         {f.lblStatus, f.lblCurrentDateTime, f.lblChatStartDateTime, f.lblLocalIP, f.lblLocalPort,
+          f.lblRemoteIP, f.lblRemotePort, f.lblChatDuration, f.lblBytesSent, f.lblBytesReceived,
+          f.lblColor, f.lblLocalNickname, f.lblRemoteNickname})
+        label->clear();
+}
+
+bool readBoolean(const Parlavox& p, const QString& section, const QString& key, bool fallback) {
+    const std::optional<QString> text = Settings::readPresent(p, section, key, 19);
+    return text ? Settings::toBoolean(*text) : fallback;
+}
+
+// Leading number of the text, as the language key is read: "1" and " 1x" are Greek.
+bool readsAsGreek(const QString& text) {
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?\\d+)"));
+    const QRegularExpressionMatch match = leading.match(text);
+    return match.hasMatch() && match.captured(1).toInt() == 1;
+}
+
+void readTypingFormat(Parlavox& p, RichTextBox& dialogue) {
+    const QString section = QStringLiteral("FontLocal");
+    const std::optional<QString> name =
+        Settings::readPresent(p, section, QStringLiteral("Name"), 1023);
+    p.LocalFontName = name ? *name : dialogue.SelFontName().value_or(QStringLiteral("Tahoma"));
+    p.LocalBold =
+        readBoolean(p, section, QStringLiteral("Bold"), dialogue.SelBold().value_or(false));
+    p.LocalItalic =
+        readBoolean(p, section, QStringLiteral("Italic"), dialogue.SelItalic().value_or(false));
+    p.LocalStrikethrough = readBoolean(p, section, QStringLiteral("Strikethrough"),
+                                       dialogue.SelStrikeThru().value_or(false));
+    p.LocalUnderline = readBoolean(p, section, QStringLiteral("Underline"),
+                                   dialogue.SelUnderline().value_or(false));
+    const std::optional<QString> color =
+        Settings::readPresent(p, section, QStringLiteral("Forecolor"), 19);
+    p.LocalColor = color ? Settings::toColor(*color) : dialogue.SelColor().value_or(0);
+    const std::optional<QString> size =
+        Settings::readPresent(p, section, QStringLiteral("Size"), 19);
+    p.LocalFontSize = size ? Settings::toSize(*size) : dialogue.SelFontSize().value_or(7.8);
+}
+
+void readBackColor(const Parlavox& p, const QString& key, RichTextBox& box) {
+    const std::optional<QString> color =
+        Settings::readPresent(p, QStringLiteral("BackColor"), key, 19);
+    if (color)
+        box.setBackColor(Settings::toColor(*color));
+}
+
+void runSequence(Parlavox& p) {
+    FrmMain& f = p.frmMain();
+    SocketControl& socket = *f.sckControl;
+    p.IsGreek = false;
+    const QString settings = QDir(p.settingsFolder()).filePath(QStringLiteral("Parlavox.ini"));
+    p.SettingsFilePath = settings;
+    p.GreekHelpFile = QDir(p.programFolder()).filePath(QStringLiteral("ParlavoxGR.hlp"));
+    p.EnglishHelpFile = QDir(p.programFolder()).filePath(QStringLiteral("ParlavoxUK.hlp"));
+    p.ExitConfirmed = false;
+    ShowConnectionStatus(p, socket);
+    p.IdentificationText = BuildIdentificationText();
+    p.RemoteNickname.clear();
+    p.NextEntryIsRemote = false;
+    p.NextEntryIsAction = false;
+    p.History.fill(QString());
+    p.History[0] = QStringLiteral("0");
+    p.HistoryUpFrom = 1;
+    p.HistoryDownFrom = -1;
+    p.LogFolder.clear();
+    p.LogFileName.clear();
+    p.MacrosFolder.clear();
+    p.MacroToRun.clear();
+    p.LogActive = false;
+    f.lblCopyright->resize(f.lblCopyright->width(), f.picCopyright->height());
+    blankCaptions(f);
+    socket.setProtocol(SocketControl::ProtocolValue::Tcp);
+    f.rtbData->setText(QString());
+    f.rtbCommands->setText(QString());
+    f.rtbCommands->setSelStart(0);
+
+    const QString general = QStringLiteral("General");
+    p.IsGreek = readsAsGreek(
+        Settings::read(p, general, QStringLiteral("Language"), QStringLiteral("0"), 4));
+    ApplyLanguage(p);
+    const QString nickname = Settings::read(p, general, QStringLiteral("Nickname"), QString(), 32);
+    p.UseDateStamp = readBoolean(p, general, QStringLiteral("DateStamp"), true);
+    f.mnuToolsDate->setChecked(p.UseDateStamp);
+    p.UseTimeStamp = readBoolean(p, general, QStringLiteral("TimeStamp"), true);
+    f.mnuToolsTime->setChecked(p.UseTimeStamp);
+    p.AlwaysOnTop = readBoolean(p, general, QStringLiteral("AlwaysOnTop"), false);
+    f.mnuToolsAlwaysOnTop->setChecked(p.AlwaysOnTop);
+    SetAlwaysOnTop(f, p.AlwaysOnTop);
+    readTypingFormat(p, *f.rtbData);
+    readBackColor(p, QStringLiteral("Commands"), *f.rtbCommands);
+    readBackColor(p, QStringLiteral("Dialogue"), *f.rtbData);
+    const QString logFolder =
+        Settings::read(p, QStringLiteral("Logging"), QStringLiteral("Logfolder"), QString(), 1023);
+    if (!logFolder.isEmpty())
+        p.LogFolder = logFolder;
+    p.LogDialogue = readBoolean(p, QStringLiteral("Logging"), QStringLiteral("Logdialogue"), false);
+    f.mnuFileLogRecord->setChecked(p.LogDialogue);
+    const QString macrosFolder =
+        Settings::read(p, general, QStringLiteral("Macrosfolder"), QString(), 1023);
+    if (!macrosFolder.isEmpty())
+        p.MacrosFolder = macrosFolder;
+    p.LocalHostName = socket.LocalHostName();
+    p.LocalIP = socket.LocalIP();
+    f.lblLocalIP->setText(p.LocalIP);
+    p.LocalNickname = nickname.isEmpty() ? p.LocalHostName : nickname;
+    f.lblLocalNickname->setText(p.LocalNickname);
+}
+
+} // namespace
+
+QString BuildIdentificationText() {
+    return QChar(u'\0') + QString::fromUtf16(IdentificationConstant) + QChar(u'\0');
+}
+
+void MainWindowLoad(Parlavox& p) {
+    RunHandler(p, "203", Closing::None, [&] { runSequence(p); });
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class Parlavox;
+class SocketControl;
+
+// Appends one line and CR LF to the current peer's log file, only while logging is on and a
+// chat's log file name is in force. The file is opened, written and closed for every line.
+void AppendToLog(Parlavox& p, const QString& line, SocketControl& socket);
+// The log file of the current peer: the log folder, the log file name, ".txt".
+QString LogFilePath(const Parlavox& p);

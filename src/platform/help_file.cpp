@@ -1,0 +1,47 @@
+#include "help_file.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+std::optional<HelpFile> HelpFile::load(const QString& path) {
+    QFile file(path);
+    constexpr qint64 largest = 4 * 1024 * 1024;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largest)
+        return std::nullopt;
+    return parse(QString::fromUtf8(file.readAll()));
+}
+
+HelpFile HelpFile::parse(const QString& text) {
+    static const QRegularExpression topicHeader(QStringLiteral("^\\[topic (\\d+)\\]$"));
+    HelpFile help;
+    QString* section = nullptr;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.endsWith(QLatin1Char('\r')) ? raw.chopped(1) : raw;
+        if (!section && line.startsWith(QLatin1String("title:"))) {
+            help.title_ = line.mid(6).trimmed();
+            continue;
+        }
+        if (line == QLatin1String("[contents]")) {
+            section = &help.contents_;
+            continue;
+        }
+        const QRegularExpressionMatch match = topicHeader.match(line);
+        if (match.hasMatch()) {
+            section = &help.topics_[match.captured(1).toInt()];
+            continue;
+        }
+        if (section)
+            *section += line + QLatin1Char('\n');
+    }
+    help.contents_ = help.contents_.trimmed();
+    for (QString& topic : help.topics_)
+        topic = topic.trimmed();
+    return help;
+}
+
+std::optional<QString> HelpFile::topic(int number) const {
+    const auto found = topics_.constFind(number);
+    if (found == topics_.constEnd())
+        return std::nullopt;
+    return *found;
+}

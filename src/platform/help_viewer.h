@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Shows the help files: the contents page in a window, a topic by its number as a popup.
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+
+    virtual void showContents(const QString& helpFile) = 0;
+    virtual void showTopic(const QString& helpFile, int topic) = 0;
+};

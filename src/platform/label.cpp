@@ -1,0 +1,43 @@
+#include "label.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+Label::Label(QWidget* parent)
+    : QLabel(parent) {
+    setAutoFillBackground(true);
+    applyColors();
+}
+
+void Label::setBackColor(OleColor color) {
+    backColor_ = color;
+    applyColors();
+}
+
+void Label::setForeColor(OleColor color) {
+    foreColor_ = color;
+    applyColors();
+}
+
+void Label::applyColors() {
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, toQColor(backColor_, QPalette()));
+    colors.setColor(QPalette::WindowText, toQColor(foreColor_, QPalette()));
+    setPalette(colors);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    emit mousePressed(event->button());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    emit mouseReleased(event->button());
+}
+
+void Label::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyColors();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ole_color.h"
+
+#include <QLabel>
+
+// A label that keeps a free text with it (its Tag) and reports mouse presses and releases, for
+// the status panel's counters, What's This and the copyright notice.
+class Label : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    QString Tag;
+
+    void setBackColor(OleColor color);
+    OleColor BackColor() const { return backColor_; }
+    void setForeColor(OleColor color);
+
+signals:
+    void mousePressed(Qt::MouseButton button);
+    void mouseReleased(Qt::MouseButton button);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyColors();
+
+    OleColor backColor_ = OleColors::ButtonFace;
+    OleColor foreColor_ = OleColors::WindowText;
+};

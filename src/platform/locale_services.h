@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+// The user's locale: long date and time formats, digit grouping, the decimal separator.
+namespace LocaleServices {
+QString longDate(const QDate& date, const QLocale& locale = QLocale::system());
+QString longTime(const QTime& time, const QLocale& locale = QLocale::system());
+// "#,###,###,##0": groups of three with the locale's separator, at least one digit, no decimals.
+QString groupedNumber(qint64 value, const QLocale& locale = QLocale::system());
+QChar decimalSeparator(const QLocale& locale = QLocale::system());
+QString formatDecimal(double value, const QLocale& locale = QLocale::system());
+double parseDecimal(const QString& text, bool* ok, const QLocale& locale = QLocale::system());
+} // namespace LocaleServices

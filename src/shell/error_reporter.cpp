@@ -1,0 +1,84 @@
+#include "error_reporter.h"
+
+#include "connection/connection_status.h"
+#include "core/parlavox.h"
+#include "platform/prompter.h"
+#include "platform/rich_text_box.h"
+#include "shell/frm_main.h"
+
+namespace {
+
+QString messageText(bool greek, int number, const QString& description) {
+    const QString crlf = QStringLiteral("\r\n");
+    if (greek) {
+        return QStringLiteral("Παρουσιάσθηκε το σφάλμα με αριθμό %1 και περιγραφή «%2».")
+                   .arg(number)
+                   .arg(description) +
+               crlf + crlf + QStringLiteral("Η εφαρμογή δεν μπορεί να εκτελέσει την εργασία ") +
+               QStringLiteral("που ζητήσατε.") + crlf + crlf +
+               QStringLiteral("Θέλετε να διακοπεί η λειτουργία της εφαρμογής και ") +
+               QStringLiteral("να επιστρέψετε στο περιβάλλον των Windows;");
+    }
+    return QStringLiteral("Error condition %1 with the description '%2' has occured.")
+               .arg(number)
+               .arg(description) +
+           crlf + crlf + QStringLiteral("The application cannot perform the requested operation.") +
+           crlf + crlf + QStringLiteral("Do you want to shut down the application and return ") +
+           QStringLiteral("to the Windows environment?");
+}
+
+void runClosingStep(Parlavox& p, Closing closing) {
+    if (p.isEnded())
+        return;
+    switch (closing) {
+    case Closing::Focus:
+        p.frmMain().rtbCommands->setFocus();
+        break;
+    case Closing::EditorFocus:
+        if (p.macroEditingBox)
+            p.macroEditingBox->setFocus();
+        break;
+    case Closing::None:
+        break;
+    }
+}
+
+} // namespace
+
+void ReportError(Parlavox& p, int number, const QString& description, const QString& location,
+                 SocketControl& socket) {
+    const QString text = messageText(p.IsGreek, number, description);
+    ShowConnectionStatus(p, socket);
+    const QString title = p.ProgramTitle + QStringLiteral(", ") + location + QStringLiteral(".");
+    const Prompt::Answer answer = p.prompter().messageBox(
+        text, title, Prompt::Buttons::YesNo, Prompt::Icon::Question, Prompt::Answer::No);
+    if (answer == Prompt::Answer::Yes)
+        p.Unload();
+}
+
+HandlerScope::HandlerScope(Parlavox& p)
+    : p_(p)
+    , nested_(p.handlerDepth > 0) {
+    ++p_.handlerDepth;
+}
+
+HandlerScope::~HandlerScope() {
+    --p_.handlerDepth;
+}
+
+void ReportHandlerFailure(Parlavox& p, int number, const QString& description,
+                          const QString& location, Closing closing) {
+    if (p.isEnded())
+        return;
+    ReportError(p, number, description, location, *p.frmMain().sckControl);
+    runClosingStep(p, closing);
+}
+
+void ContinueEnding() {
+    throw ProgramEnded{};
+}
+
+void ReportUnexpected(Parlavox& p, const char* what, const char* location, Closing closing) {
+    ReportHandlerFailure(p, ErrorNumber::Internal, QString::fromLocal8Bit(what),
+                         QString::fromLatin1(location), closing);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/parlavox.h"
+#include "platform/failure.h"
+
+#include <QString>
+
+class SocketControl;
+
+// What a handler does after its failure has been reported.
+enum class Closing { None, Focus, EditorFocus };
+
+// Thrown once the copy has ended inside a nested handler, so that no outer handler resumes.
+struct ProgramEnded {};
+
+// Returns the connection to idle, tells which failure happened where, and offers to shut down.
+void ReportError(Parlavox& p, int number, const QString& description, const QString& location,
+                 SocketControl& socket);
+
+// Counts the handlers running on the stack, so that an ending copy unwinds all of them.
+class HandlerScope {
+public:
+    explicit HandlerScope(Parlavox& p);
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+    bool nested() const { return nested_; }
+
+private:
+    Parlavox& p_;
+    bool nested_;
+};
+
+void ReportHandlerFailure(Parlavox& p, int number, const QString& description,
+                          const QString& location, Closing closing);
+[[noreturn]] void ContinueEnding();
+void ReportUnexpected(Parlavox& p, const char* what, const char* location, Closing closing);
+
+// The error branch every handler arms first: a failure skips the rest of the body, is reported
+// with the handler's location code, and the closing step runs.
+template <class Body>
+void RunHandler(Parlavox& p, const char* location, Closing closing, Body&& body) {
+    const HandlerScope scope(p);
+    try {
+        body();
+        return;
+    } catch (const Failure& failure) {
+        ReportHandlerFailure(p, failure.number(), failure.description(),
+                             QString::fromLatin1(location), closing);
+    } catch (const ProgramEnded&) {
+        if (scope.nested())
+            throw;
+        return;
+    } catch (const std::exception& unexpected) {
+        ReportUnexpected(p, unexpected.what(), location, closing);
+    }
+    if (scope.nested() && p.isEnded())
+        ContinueEnding();
+}

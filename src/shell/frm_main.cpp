@@ -1,0 +1,211 @@
+#include "frm_main.h"
+
+#include "main_window_design.h"
+#include "platform/label.h"
+#include "platform/rich_text_box.h"
+#include "platform/shape.h"
+#include "platform/socket_control.h"
+#include "platform/toggle_button.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include <map>
+
+namespace {
+
+QFont toggleFont(bool italic, bool underline) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(7.8);
+    font.setBold(true);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+} // namespace
+
+FrmMain::FrmMain(QWidget* parent)
+    : QMainWindow(parent) {
+    setWindowIcon(QIcon(QStringLiteral(":/parlavox.png")));
+    buildElements();
+    buildMenus();
+    setFixedSize(QSize()); // resizable; the resizer keeps the proportions
+    resize(twipsToPixels(MainWindowDesign::ClientWidth),
+           twipsToPixels(MainWindowDesign::ClientHeight) + menuBar()->sizeHint().height());
+}
+
+FrmMain::~FrmMain() = default;
+
+int FrmMain::twipsToPixels(int twips) const {
+    const QScreen* screen = this->screen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return qRound(twips * dpi / 1440.0);
+}
+
+void FrmMain::buildElements() {
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPointSizeF(7.8);
+    client->setFont(windowFont);
+
+    auto label = [client](const char* name) {
+        auto* made = new Label(client);
+        made->setObjectName(QLatin1String(name));
+        return made;
+    };
+    lblStatus = label("lblStatus");
+    lblCurrentDateTime = label("lblCurrentDateTime");
+    lblChatStartDateTime = label("lblChatStartDateTime");
+    lblLocalIP = label("lblLocalIP");
+    lblLocalPort = label("lblLocalPort");
+    lblChatDuration = label("lblChatDuration");
+    lblRemoteIP = label("lblRemoteIP");
+    lblRemotePort = label("lblRemotePort");
+    lblBytesSent = label("lblBytesSent");
+    lblBytesReceived = label("lblBytesReceived");
+    picCopyright = label("picCopyright");
+    picCopyright->setPixmap(QPixmap(QStringLiteral(":/parlavox.png")));
+    picCopyright->setAutoFillBackground(false);
+    lblCopyright = label("lblCopyright");
+    lblCopyright->setForeColor(0x00C00000);
+    lblCopyright->setWordWrap(true);
+    lblLocalNickname = label("lblLocalNickname");
+    lblRemoteNickname = label("lblRemoteNickname");
+    lblColor = label("lblColor");
+
+    picShape = new QWidget(client);
+    picShape->setObjectName(QStringLiteral("picShape"));
+    shpStatus = new Shape(picShape);
+    shpStatus->setObjectName(QStringLiteral("shpStatus"));
+
+    rtbData = new RichTextBox(client);
+    rtbData->setObjectName(QStringLiteral("rtbData"));
+    rtbData->setFocusPolicy(Qt::ClickFocus);
+    rtbData->setUndoRedoEnabled(false);
+    rtbCommands = new RichTextBox(client);
+    rtbCommands->setObjectName(QStringLiteral("rtbCommands"));
+    rtbRemote = new RichTextBox(client);
+    rtbRemote->setObjectName(QStringLiteral("rtbRemote"));
+    rtbRemote->hide();
+    rtbRemote->setUndoRedoEnabled(false);
+
+    chkBold = new ToggleButton(QStringLiteral("B"), client);
+    chkBold->setObjectName(QStringLiteral("chkBold"));
+    chkBold->setFont(toggleFont(false, false));
+    chkItalics = new ToggleButton(QStringLiteral("I"), client);
+    chkItalics->setObjectName(QStringLiteral("chkItalics"));
+    chkItalics->setFont(toggleFont(true, false));
+    chkUnderline = new ToggleButton(QStringLiteral("U"), client);
+    chkUnderline->setObjectName(QStringLiteral("chkUnderline"));
+    chkUnderline->setFont(toggleFont(false, true));
+
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const MainWindowDesign::Element& design : MainWindowDesign::elements()) {
+        auto* widget = client->findChild<QWidget*>(QLatin1String(design.name));
+        widget->setGeometry(twipsToPixels(design.left), twipsToPixels(design.top),
+                            twipsToPixels(design.width), twipsToPixels(design.height));
+        if (design.backColor) {
+            if (auto* asLabel = qobject_cast<Label*>(widget))
+                asLabel->setBackColor(*design.backColor);
+        }
+        if (widget->focusPolicy() & Qt::TabFocus)
+            tabOrder.emplace_back(design.tabIndex, widget);
+    }
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    const int light = twipsToPixels(372);
+    shpStatus->setGeometry(0, 0, light, light);
+
+    sckControl = new SocketControl(this);
+    sckControl->setObjectName(QStringLiteral("sckControl"));
+    tmrTimer = new QTimer(this);
+    tmrTimer->setObjectName(QStringLiteral("tmrTimer"));
+    tmrTimer->setInterval(1000);
+}
+
+void FrmMain::buildMenus() {
+    std::map<QString, QAction*> actions;
+    QMenu* current = nullptr;
+    std::map<QString, QMenu*> menus;
+    static const QStringList menuTitles{QStringLiteral("mnuFile"), QStringLiteral("mnuComm"),
+                                        QStringLiteral("mnuFormat"), QStringLiteral("mnuTools"),
+                                        QStringLiteral("mnuHelp")};
+    for (const MainWindowDesign::MenuItem& item : MainWindowDesign::menuItems()) {
+        if (!item.name) {
+            current->addSeparator();
+            continue;
+        }
+        const QString name = QLatin1String(item.name);
+        if (menuTitles.contains(name)) {
+            current = menuBar()->addMenu(QString());
+            current->setObjectName(name);
+            menus[name] = current;
+            continue;
+        }
+        QAction* action = current->addAction(QString());
+        action->setObjectName(name);
+        action->setShortcut(item.shortcut);
+        action->setCheckable(item.checkable);
+        actions[name] = action;
+    }
+    mnuFile = menus.at(QStringLiteral("mnuFile"));
+    mnuComm = menus.at(QStringLiteral("mnuComm"));
+    mnuFormat = menus.at(QStringLiteral("mnuFormat"));
+    mnuTools = menus.at(QStringLiteral("mnuTools"));
+    mnuHelp = menus.at(QStringLiteral("mnuHelp"));
+    auto action = [&actions](const char* name) { return actions.at(QLatin1String(name)); };
+    mnuFileMacrosFolder = action("mnuFileMacrosFolder");
+    mnuFileLogFolder = action("mnuFileLogFolder");
+    mnuFileLogRecord = action("mnuFileLogRecord");
+    mnuFileLogOpen = action("mnuFileLogOpen");
+    mnuFileLogSaveAs = action("mnuFileLogSaveAs");
+    mnuFileExit = action("mnuFileExit");
+    mnuCommWait = action("mnuCommWait");
+    mnuCommCall = action("mnuCommCall");
+    mnuCommCancel = action("mnuCommCancel");
+    mnuCommClose = action("mnuCommClose");
+    mnuCommRefresh = action("mnuCommRefresh");
+    mnuFormatFontBold = action("mnuFormatFontBold");
+    mnuFormatFontItalics = action("mnuFormatFontItalics");
+    mnuFormatFontUnderline = action("mnuFormatFontUnderline");
+    mnuFormatFontSize = action("mnuFormatFontSize");
+    mnuFormatFontColor = action("mnuFormatFontColor");
+    mnuFormatFontSettings = action("mnuFormatFontSettings");
+    mnuFormatBackcolorDialogue = action("mnuFormatBackcolorDialogue");
+    mnuFormatBackcolorCommands = action("mnuFormatBackcolorCommands");
+    mnuToolsNick = action("mnuToolsNick");
+    mnuToolsEditMacros = action("mnuToolsEditMacros");
+    mnuToolsSaveMacro = action("mnuToolsSaveMacro");
+    mnuToolsClearDialogue = action("mnuToolsClearDialogue");
+    mnuToolsClearCommands = action("mnuToolsClearCommands");
+    mnuToolsClearHistory = action("mnuToolsClearHistory");
+    mnuToolsDate = action("mnuToolsDate");
+    mnuToolsTime = action("mnuToolsTime");
+    mnuToolsAlwaysOnTop = action("mnuToolsAlwaysOnTop");
+    mnuToolsLanguageEnglish = action("mnuToolsLanguageEnglish");
+    mnuToolsLanguageGreek = action("mnuToolsLanguageGreek");
+    mnuHelpDetailed = action("mnuHelpDetailed");
+    mnuHelpAbout = action("mnuHelpAbout");
+}
+
+void FrmMain::unloadFromCode() {
+    unloading_ = true;
+    close();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    if (unloading_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    emit closeRequested();
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <vector>
+
+class Label;
+class QAction;
+class QMenu;
+class QTimer;
+class RichTextBox;
+class Shape;
+class SocketControl;
+class ToggleButton;
+
+// The main window: status panel, dialogue box, command box with the format toggles, menu bar.
+// Its elements carry their design names; the handlers live with their subsystems and are
+// connected in one place (main_window_events.cpp).
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // Twips (1/1440 inch) at the screen's resolution.
+    int twipsToPixels(int twips) const;
+
+    // The close request from anywhere but code is routed to the exit question; an unload from
+    // code passes.
+    void unloadFromCode();
+    bool isUnloading() const { return unloading_; }
+
+    Label* lblStatus;
+    Label* lblCurrentDateTime;
+    Label* lblChatStartDateTime;
+    Label* lblLocalIP;
+    Label* lblLocalPort;
+    Label* lblChatDuration;
+    Label* lblRemoteIP;
+    Label* lblRemotePort;
+    Label* lblBytesSent;
+    Label* lblBytesReceived;
+    Label* picCopyright;
+    Label* lblCopyright;
+    QWidget* picShape;
+    Shape* shpStatus;
+    Label* lblLocalNickname;
+    Label* lblRemoteNickname;
+    RichTextBox* rtbData;
+    RichTextBox* rtbCommands;
+    Label* lblColor;
+    ToggleButton* chkBold;
+    ToggleButton* chkItalics;
+    ToggleButton* chkUnderline;
+
+    RichTextBox* rtbRemote; // hidden: turns formatted text into plain text
+    SocketControl* sckControl;
+    QTimer* tmrTimer;
+
+    QMenu* mnuFile;
+    QAction* mnuFileMacrosFolder;
+    QAction* mnuFileLogFolder;
+    QAction* mnuFileLogRecord;
+    QAction* mnuFileLogOpen;
+    QAction* mnuFileLogSaveAs;
+    QAction* mnuFileExit;
+    QMenu* mnuComm;
+    QAction* mnuCommWait;
+    QAction* mnuCommCall;
+    QAction* mnuCommCancel;
+    QAction* mnuCommClose;
+    QAction* mnuCommRefresh;
+    QMenu* mnuFormat;
+    QAction* mnuFormatFontBold;
+    QAction* mnuFormatFontItalics;
+    QAction* mnuFormatFontUnderline;
+    QAction* mnuFormatFontSize;
+    QAction* mnuFormatFontColor;
+    QAction* mnuFormatFontSettings;
+    QAction* mnuFormatBackcolorDialogue;
+    QAction* mnuFormatBackcolorCommands;
+    QMenu* mnuTools;
+    QAction* mnuToolsNick;
+    QAction* mnuToolsEditMacros;
+    QAction* mnuToolsSaveMacro;
+    QAction* mnuToolsClearDialogue;
+    QAction* mnuToolsClearCommands;
+    QAction* mnuToolsClearHistory;
+    QAction* mnuToolsDate;
+    QAction* mnuToolsTime;
+    QAction* mnuToolsAlwaysOnTop;
+    QAction* mnuToolsLanguageEnglish;
+    QAction* mnuToolsLanguageGreek;
+    QMenu* mnuHelp;
+    QAction* mnuHelpDetailed;
+    QAction* mnuHelpAbout;
+
+signals:
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildElements();
+    void buildMenus();
+
+    bool unloading_ = false;
+};

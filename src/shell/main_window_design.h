@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/ole_color.h"
+
+#include <QKeySequence>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The main window as designed: client area, elements and menu bar, in twips.
+namespace MainWindowDesign {
+
+inline constexpr int ClientWidth = 9384;
+inline constexpr int ClientHeight = 6504;
+
+struct Element {
+    const char* name;
+    int left;
+    int top;
+    int width;
+    int height;
+    std::optional<OleColor> backColor; // none: the platform's or the element's own
+    int tabIndex;                      // -1: not a tab stop
+    int helpNumber;                    // What's This topic
+};
+
+// Menu titles and items in menu order; a null name is a separator.
+struct MenuItem {
+    const char* name;
+    QKeySequence shortcut;
+    int helpNumber;
+    bool checkable;
+};
+
+const std::vector<Element>& elements();
+const Element& element(const QString& name);
+const std::vector<MenuItem>& menuItems();
+
+} // namespace MainWindowDesign

@@ -1,0 +1,13 @@
+#include "main_window_events.h"
+
+#include "core/parlavox.h"
+#include "shell/frm_main.h"
+
+#include <QAction>
+#include <QTimer>
+
+void WireMainWindow(Parlavox& p) {
+    FrmMain& f = p.frmMain();
+    QObject::connect(&f, &FrmMain::closeRequested, &p, [&p] { p.Unload(); });
+    f.tmrTimer->start();
+}

@@ -1,0 +1,11 @@
+#include "startup_continuation.h"
+
+#include "core/parlavox.h"
+#include "platform/rich_text_box.h"
+#include "shell/frm_main.h"
+
+void ContinueStartup(Parlavox& p) {
+    FrmMain& f = p.frmMain();
+    f.show();
+    f.rtbCommands->setFocus();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class Parlavox;
+
+// Runs once the main window has been loaded: shows it, applies the typing format, puts the focus
+// in the command box and asks for the log and macros folders when they are needed and unusable.
+void ContinueStartup(Parlavox& p);
