@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/parlavox.h"
+#include "scripted_dialogs.h"
+#include "scripted_prompter.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class FrmMain;
+
+// One copy of the program for a test: its own temporary program folder (settings file and help
+// files), scripted prompter and dialogs, recorded help and an in-memory registry.
+class TestCopy {
+public:
+    // The settings file's text before start-up; empty: no settings file.
+    explicit TestCopy(const QString& settings = {});
+    ~TestCopy();
+
+    // Runs the load and the start-up continuation (answer their questions first).
+    void start();
+
+    Parlavox& p() { return *copy_; }
+    FrmMain& f();
+    QString folder() const { return folder_.path(); }
+    QString settingsPath() const;
+    QString settingsText() const;
+    // The value of one key as the settings file holds it now; nullopt when absent.
+    std::optional<QString> setting(const QString& section, const QString& key) const;
+    // A usable macros and log folder inside the program folder, for settings that ask none.
+    QString makeFolder(const QString& name) const;
+    // Settings that make start-up ask nothing: English, macros folder set, logging off.
+    static QString quietSettings(const QString& folder, const QString& extra = {});
+
+    ScriptedPrompter prompter;
+    ScriptedDialogs dialogs;
+    RecordingHelpViewer help;
+    MemoryRegistry registry;
+    RecordingStarter starter;
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<Parlavox> copy_;
+};

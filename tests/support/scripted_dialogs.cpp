@@ -1,0 +1,55 @@
+#include "scripted_dialogs.h"
+
+#include <QTest>
+
+namespace {
+
+template <class T> std::optional<T> take(std::deque<std::optional<T>>& queue, const char* kind) {
+    if (queue.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected %1 dialog").arg(QLatin1String(kind))),
+                     __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    std::optional<T> answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+
+} // namespace
+
+std::optional<OleColor> ScriptedDialogs::chooseColor(OleColor initial) {
+    colorPresets.push_back(initial);
+    return take(colors_, "colour");
+}
+
+std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice& preset, int, int) {
+    fontPresets.push_back(preset);
+    return take(fonts_, "font");
+}
+
+std::optional<FileDialogResult> ScriptedDialogs::openFile(const FileDialogRequest& request) {
+    openRequests.push_back(request);
+    return take(opens_, "open-file");
+}
+
+std::optional<FileDialogResult> ScriptedDialogs::saveFile(const FileDialogRequest& request) {
+    saveRequests.push_back(request);
+    return take(saves_, "save-file");
+}
+
+std::optional<QString> ScriptedDialogs::chooseFolder(const FolderDialogRequest& request) {
+    folderRequests.push_back(request);
+    return take(folders_, "folder");
+}
+
+bool ScriptedDialogs::allAnswered() const {
+    return colors_.empty() && fonts_.empty() && opens_.empty() && saves_.empty() &&
+           folders_.empty();
+}
+
+std::optional<QString> MemoryRegistry::value(const QString& key, const QString& name) const {
+    const auto found = values_.constFind(key + QLatin1Char('|') + name);
+    if (found == values_.constEnd())
+        return std::nullopt;
+    return *found;
+}
