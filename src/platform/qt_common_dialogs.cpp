@@ -18,14 +18,6 @@ std::optional<FontChoice> QtCommonDialogs::chooseFont(const FontChoice&, int, in
     return std::nullopt;
 }
 
-std::optional<FileDialogResult> QtCommonDialogs::openFile(const FileDialogRequest&) {
-    return std::nullopt;
-}
-
-std::optional<FileDialogResult> QtCommonDialogs::saveFile(const FileDialogRequest&) {
-    return std::nullopt;
-}
-
 std::optional<QString> QtCommonDialogs::chooseFolder(const FolderDialogRequest& request) {
     const QString folder =
         QFileDialog::getExistingDirectory(parent_(), request.title, request.initialFolder);

@@ -7,10 +7,13 @@
 #include <QFile>
 
 TestCopy::TestCopy(const QString& settings) {
+    QDir(folder_.path()).mkpath(QStringLiteral("macros"));
     if (!settings.isEmpty()) {
         QFile file(settingsPath());
-        if (file.open(QIODevice::WriteOnly))
-            file.write(settings.toUtf8());
+        if (file.open(QIODevice::WriteOnly)) {
+            QString text = settings;
+            file.write(text.replace(QStringLiteral("{folder}"), folder_.path()).toUtf8());
+        }
     }
     for (const char* name : {"ParlavoxUK.hlp", "ParlavoxGR.hlp"}) {
         QFile::copy(QDir(QStringLiteral(PARLAVOX_HELP_DIR)).filePath(QLatin1String(name)),
@@ -61,10 +64,8 @@ QString TestCopy::makeFolder(const QString& name) const {
     return QDir(folder_.path()).filePath(name) + QLatin1Char('/');
 }
 
-QString TestCopy::quietSettings(const QString& folder, const QString& extra) {
-    QDir(folder).mkpath(QStringLiteral("macros"));
-    return QStringLiteral("[General]\nLanguage=0\nNickname=Tester\nMacrosfolder=%1/macros/\n"
-                          "[Logging]\nLogdialogue=False\n")
-               .arg(folder) +
+QString TestCopy::quietSettings(const QString& extra) {
+    return QStringLiteral("[General]\nLanguage=0\nNickname=Tester\nMacrosfolder={folder}/macros/\n"
+                          "[Logging]\nLogdialogue=False\n") +
            extra;
 }

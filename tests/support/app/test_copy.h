@@ -15,7 +15,8 @@ class FrmMain;
 // files), scripted prompter and dialogs, recorded help and an in-memory registry.
 class TestCopy {
 public:
-    // The settings file's text before start-up; empty: no settings file.
+    // The settings file's text before start-up, "{folder}" standing for the program folder;
+    // empty: no settings file.
     explicit TestCopy(const QString& settings = {});
     ~TestCopy();
 
@@ -31,8 +32,9 @@ public:
     std::optional<QString> setting(const QString& section, const QString& key) const;
     // A usable macros and log folder inside the program folder, for settings that ask none.
     QString makeFolder(const QString& name) const;
-    // Settings that make start-up ask nothing: English, macros folder set, logging off.
-    static QString quietSettings(const QString& folder, const QString& extra = {});
+    // Settings that make start-up ask nothing: English, nickname Tester, a macros folder,
+    // logging off; extra lines are appended.
+    static QString quietSettings(const QString& extra = {});
 
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
