@@ -41,6 +41,7 @@ inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int FileTooLarge = 31037;
 inline constexpr int InvalidRtf = 30015;
 // Socket failures.
+inline constexpr int SocketAccessDenied = 10013;
 inline constexpr int SocketAddressInUse = 10048;
 inline constexpr int SocketAddressNotAvailable = 10049;
 inline constexpr int SocketNetworkUnreachable = 10051;

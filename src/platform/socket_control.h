@@ -49,6 +49,8 @@ public:
 
     void Connect();
     void Listen();
+    // Close keeps a pending request until control returns to the event loop, so that Accept can
+    // take it over right after the Close that stops listening.
     void Accept(int requestId);
     void SendData(const QString& text);
     QString GetData();
@@ -63,6 +65,18 @@ signals:
     void Error(int number, const QString& description);
 
 private:
+    void takeRequests();
+    void watch(QTcpSocket* socket);
+    void announceData(quint64 generation);
+    void peerClosed();
+    void socketFailed(int number, const QString& description);
+    void startFresh();
+    void stopListening();
+    void releaseSocket();
+    void dropPending();
+    void dropPendingLater();
+    void rememberPeer(const QTcpSocket& socket);
+
     ProtocolValue protocol_ = ProtocolValue::Tcp;
     QString remoteHost_;
     int remotePort_ = 0;
@@ -73,4 +87,9 @@ private:
     int pendingId_ = 0;
     int nextRequestId_ = 1;
     int state_ = sckClosed;
+    QString remoteHostIp_;
+    // Counts every change of the socket in use, so an event queued for an old one is dropped.
+    quint64 generation_ = 0;
+    qint64 bytesTaken_ = 0;
+    bool established_ = false;
 };

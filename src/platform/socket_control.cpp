@@ -1,0 +1,342 @@
+#include "socket_control.h"
+
+#include "code_page.h"
+#include "failure.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkInterface>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace {
+
+// A peer that sends faster than the program reads is held back by TCP, not by our memory.
+constexpr qint64 ReadBufferBytes = 1 << 20;
+// How long a closed connection may take to deliver what was sent before it is cut.
+constexpr int LingerMilliseconds = 5000;
+
+bool isPort(int port) {
+    return port >= 0 && port <= 65535;
+}
+
+[[noreturn]] void fail(int number, const char* description) {
+    throw Failure(number, QString::fromLatin1(description));
+}
+
+// IPv4 callers reach a dual-stack listener as IPv4-mapped IPv6 addresses; show them plainly.
+QString plainAddress(const QHostAddress& address) {
+    const Q_IPV6ADDR bytes = address.toIPv6Address();
+    const bool mapped = address.protocol() == QAbstractSocket::IPv6Protocol &&
+                        std::all_of(bytes.c, bytes.c + 10, [](quint8 b) { return b == 0; }) &&
+                        bytes[10] == 0xFF && bytes[11] == 0xFF;
+    if (mapped)
+        return QHostAddress(address.toIPv4Address()).toString();
+    return address.toString();
+}
+
+struct SocketFailure {
+    int number;
+    QString description;
+};
+
+SocketFailure describe(QAbstractSocket::SocketError error, const QString& detail) {
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return {ErrorNumber::SocketConnectionRefused, QStringLiteral("Connection refused")};
+    case QAbstractSocket::HostNotFoundError:
+        return {ErrorNumber::SocketHostNotFound, QStringLiteral("Host not found")};
+    case QAbstractSocket::SocketTimeoutError:
+        return {ErrorNumber::SocketTimedOut, QStringLiteral("Connection timed out")};
+    case QAbstractSocket::NetworkError:
+        return {ErrorNumber::SocketNetworkUnreachable, QStringLiteral("Network is unreachable")};
+    case QAbstractSocket::SocketAddressNotAvailableError:
+        return {ErrorNumber::SocketAddressNotAvailable,
+                QStringLiteral("Address not available on this computer")};
+    case QAbstractSocket::AddressInUseError:
+        return {ErrorNumber::SocketAddressInUse, QStringLiteral("Address in use")};
+    case QAbstractSocket::SocketAccessError:
+        return {ErrorNumber::SocketAccessDenied, QStringLiteral("Permission denied")};
+    default:
+        return {ErrorNumber::SocketGeneric, detail};
+    }
+}
+
+} // namespace
+
+SocketControl::SocketControl(QObject* parent)
+    : QObject(parent) {}
+
+SocketControl::~SocketControl() = default;
+
+void SocketControl::setProtocol(ProtocolValue protocol) {
+    if (protocol != ProtocolValue::Tcp)
+        fail(ErrorNumber::InvalidPropertyValue, "Only TCP is supported");
+    protocol_ = protocol;
+}
+
+QString SocketControl::LocalHostName() const {
+    return QHostInfo::localHostName();
+}
+
+QString SocketControl::LocalIP() const {
+    const auto wanted = QNetworkInterface::IsUp | QNetworkInterface::IsRunning;
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+        const auto flags = interface.flags();
+        if ((flags & wanted) != wanted || flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
+            const QHostAddress address = entry.ip();
+            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+                return address.toString();
+        }
+    }
+    return QStringLiteral("127.0.0.1");
+}
+
+int SocketControl::LocalPort() const {
+    return localPort_;
+}
+
+void SocketControl::setLocalPort(int port) {
+    if (!isPort(port))
+        fail(ErrorNumber::InvalidPropertyValue, "Invalid property value: the port is out of range");
+    localPort_ = port;
+}
+
+int SocketControl::RemotePort() const {
+    return remotePort_;
+}
+
+QString SocketControl::RemoteHostIP() const {
+    return remoteHostIp_;
+}
+
+int SocketControl::State() const {
+    return state_;
+}
+
+void SocketControl::Connect() {
+    if (state_ != sckClosed && state_ != sckError)
+        fail(ErrorNumber::SocketWrongState, "Wrong connection state for connecting");
+    const QString host = remoteHost_.trimmed();
+    if (host.isEmpty())
+        fail(ErrorNumber::SocketInvalidArgument, "Invalid argument: no remote host");
+    if (!isPort(remotePort_))
+        fail(ErrorNumber::InvalidPropertyValue, "Invalid property value: the port is out of range");
+    startFresh();
+    auto* socket = new QTcpSocket(this);
+    watch(socket);
+    state_ = sckConnecting;
+    socket->connectToHost(host, quint16(remotePort_));
+}
+
+void SocketControl::Listen() {
+    if (state_ != sckClosed && state_ != sckError)
+        fail(ErrorNumber::SocketWrongState, "Wrong connection state for listening");
+    startFresh();
+    auto* server = new QTcpServer(this);
+    if (!server->listen(QHostAddress::Any, quint16(localPort_))) {
+        const SocketFailure failure = describe(server->serverError(), server->errorString());
+        delete server;
+        throw Failure(failure.number, failure.description);
+    }
+    server_ = server;
+    connect(server_, &QTcpServer::newConnection, this, &SocketControl::takeRequests);
+    localPort_ = server_->serverPort();
+    state_ = sckListening;
+}
+
+void SocketControl::Accept(int requestId) {
+    if (!pending_)
+        fail(ErrorNumber::SocketWrongState, "No connection request is pending");
+    if (requestId != pendingId_)
+        fail(ErrorNumber::SocketInvalidArgument, "Invalid argument: unknown connection request");
+    if (state_ != sckClosed)
+        fail(ErrorNumber::SocketWrongState, "Wrong connection state for accepting");
+    QTcpSocket* socket = std::exchange(pending_, nullptr);
+    pendingId_ = 0;
+    watch(socket);
+    established_ = true;
+    state_ = sckConnected;
+
+    // What the caller did while the request waited is told now, in order.
+    const quint64 generation = generation_;
+    if (socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(
+            this, [this, generation] { announceData(generation); }, Qt::QueuedConnection);
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == generation_)
+                    peerClosed();
+            },
+            Qt::QueuedConnection);
+}
+
+void SocketControl::SendData(const QString& text) {
+    if (state_ != sckConnected || !socket_)
+        fail(ErrorNumber::SocketWrongState, "Wrong connection state for sending: not connected");
+    socket_->write(CodePage::greek().encode(text));
+}
+
+QString SocketControl::GetData() {
+    return CodePage::greek().decode(GetBytes());
+}
+
+QByteArray SocketControl::GetBytes() {
+    if (!socket_)
+        return {};
+    const QByteArray bytes = socket_->readAll();
+    bytesTaken_ += bytes.size();
+    return bytes;
+}
+
+void SocketControl::Close() {
+    stopListening();
+    releaseSocket();
+    if (pending_)
+        dropPendingLater();
+    state_ = sckClosed;
+}
+
+void SocketControl::takeRequests() {
+    while (server_ && server_->hasPendingConnections()) {
+        QTcpSocket* socket = server_->nextPendingConnection();
+        // One request at a time: the others are turned away at once instead of piling up.
+        if (pending_) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        socket->setParent(this);
+        socket->setReadBufferSize(ReadBufferBytes);
+        pending_ = socket;
+        pendingId_ = nextRequestId_;
+        nextRequestId_ = nextRequestId_ == INT_MAX ? 1 : nextRequestId_ + 1;
+        rememberPeer(*socket);
+        emit ConnectionRequest(pendingId_);
+    }
+}
+
+void SocketControl::watch(QTcpSocket* socket) {
+    ++generation_;
+    socket_ = socket;
+    established_ = false;
+    socket->setReadBufferSize(ReadBufferBytes);
+    connect(socket, &QTcpSocket::connected, this, [this, socket] {
+        established_ = true;
+        state_ = sckConnected;
+        rememberPeer(*socket);
+        localPort_ = socket->localPort();
+        emit Connected();
+    });
+    connect(socket, &QTcpSocket::readyRead, this,
+            [this, generation = generation_] { announceData(generation); });
+    connect(socket, &QTcpSocket::disconnected, this, &SocketControl::peerClosed);
+    connect(socket, &QTcpSocket::errorOccurred, this,
+            [this, socket](QAbstractSocket::SocketError error) {
+                // The peer closing is no failure: the Closed event tells it.
+                if (error == QAbstractSocket::RemoteHostClosedError)
+                    return;
+                const SocketFailure failure = describe(error, socket->errorString());
+                socketFailed(failure.number, failure.description);
+            });
+}
+
+void SocketControl::announceData(quint64 generation) {
+    if (generation != generation_ || !socket_)
+        return;
+    const qint64 available = socket_->bytesAvailable();
+    if (available <= 0)
+        return;
+    const qint64 takenBefore = bytesTaken_;
+    emit DataArrival(int(std::min<qint64>(available, INT_MAX)));
+    // Data that came while the handler ran raised no readyRead of its own.
+    const bool moreArrived = generation == generation_ && socket_ && bytesTaken_ != takenBefore &&
+                             socket_->bytesAvailable() > 0;
+    if (moreArrived)
+        QMetaObject::invokeMethod(
+            this, [this, generation] { announceData(generation); }, Qt::QueuedConnection);
+}
+
+void SocketControl::peerClosed() {
+    if (!established_)
+        return;
+    established_ = false;
+    state_ = sckClosing;
+    emit Closed();
+}
+
+void SocketControl::socketFailed(int number, const QString& description) {
+    if (state_ != sckConnecting && state_ != sckConnected)
+        return;
+    if (!established_)
+        state_ = sckError;
+    emit Error(number, description);
+}
+
+void SocketControl::startFresh() {
+    Close();
+    dropPending();
+    remoteHostIp_.clear();
+}
+
+void SocketControl::stopListening() {
+    QTcpServer* server = std::exchange(server_, nullptr);
+    if (!server)
+        return;
+    server->disconnect(this);
+    server->close();
+    server->deleteLater();
+}
+
+void SocketControl::releaseSocket() {
+    QTcpSocket* socket = std::exchange(socket_, nullptr);
+    ++generation_;
+    established_ = false;
+    if (!socket)
+        return;
+    socket->disconnect(this);
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    // A graceful close still delivers what was sent; a peer that reads nothing is cut off later.
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(LingerMilliseconds, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    socket->disconnectFromHost();
+}
+
+void SocketControl::dropPending() {
+    QTcpSocket* socket = std::exchange(pending_, nullptr);
+    pendingId_ = 0;
+    if (!socket)
+        return;
+    socket->abort();
+    socket->deleteLater();
+}
+
+void SocketControl::dropPendingLater() {
+    QTimer::singleShot(0, this, [this, id = pendingId_] {
+        if (pending_ && pendingId_ == id)
+            dropPending();
+    });
+}
+
+void SocketControl::rememberPeer(const QTcpSocket& socket) {
+    remoteHostIp_ = plainAddress(socket.peerAddress());
+    remotePort_ = socket.peerPort();
+}
+
+#include "moc_socket_control.cpp"
