@@ -1,0 +1,177 @@
+#include "profile.h"
+
+#include "code_page.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <optional>
+
+namespace {
+
+// A settings file holds a few dozen short lines; anything past this bound is not ours to read.
+constexpr qint64 MaxFileBytes = 1 << 20;
+
+struct IniFile {
+    QStringList lines;
+    QString lineEnd = QStringLiteral("\n");
+};
+
+QString decode(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    // Files written by older copies are in the Greek code page.
+    return CodePage::greek().decode(bytes);
+}
+
+IniFile parse(const QByteArray& bytes) {
+    IniFile file;
+    const qsizetype firstBreak = bytes.indexOf('\n');
+    if (firstBreak > 0 && bytes[firstBreak - 1] == '\r')
+        file.lineEnd = QStringLiteral("\r\n");
+    if (bytes.isEmpty())
+        return file;
+    file.lines = decode(bytes).split(QLatin1Char('\n'));
+    if (file.lines.last().isEmpty())
+        file.lines.removeLast();
+    for (QString& line : file.lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return file;
+}
+
+// The whole file; nothing when it is larger than a settings file can be.
+std::optional<IniFile> readWhole(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return IniFile{};
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
+        return std::nullopt;
+    return parse(file.read(MaxFileBytes));
+}
+
+// The file up to the bound, cut after its last complete line.
+IniFile readBounded(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.read(MaxFileBytes);
+    if (!file.atEnd())
+        bytes.truncate(bytes.lastIndexOf('\n') + 1);
+    return parse(bytes);
+}
+
+bool isComment(const QString& trimmed) {
+    return trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'));
+}
+
+std::optional<QString> sectionName(const QString& line) {
+    const QString trimmed = line.trimmed();
+    const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
+    if (!trimmed.startsWith(QLatin1Char('[')) || close < 0)
+        return std::nullopt;
+    return trimmed.mid(1, close - 1).trimmed();
+}
+
+std::optional<QString> keyName(const QString& line) {
+    const QString trimmed = line.trimmed();
+    const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
+    if (equals < 0 || isComment(trimmed) || sectionName(trimmed))
+        return std::nullopt;
+    return trimmed.left(equals).trimmed();
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+struct SectionRange {
+    qsizetype header = -1; // -1: no such section
+    qsizetype end = 0;     // the line after the section's last line
+};
+
+// Of sections and keys that appear twice, the first one counts.
+SectionRange findSection(const QStringList& lines, const QString& section) {
+    SectionRange range;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<QString> name = sectionName(lines[i]);
+        if (!name)
+            continue;
+        if (range.header >= 0) {
+            range.end = i;
+            return range;
+        }
+        if (sameName(*name, section))
+            range.header = i;
+    }
+    range.end = lines.size();
+    return range;
+}
+
+qsizetype findKey(const QStringList& lines, const SectionRange& range, const QString& key) {
+    for (qsizetype i = range.header + 1; i < range.end; ++i) {
+        const std::optional<QString> name = keyName(lines[i]);
+        if (name && sameName(*name, key))
+            return i;
+    }
+    return -1;
+}
+
+QString cutTo(QString text, int capacity) {
+    text.truncate(qMax(capacity, 0));
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QString GetPrivateProfileString(const QString& section, const QString& key,
+                                const QString& defaultValue, int capacity, const QString& path) {
+    const IniFile file = readBounded(path);
+    const SectionRange range = findSection(file.lines, section);
+    if (range.header < 0)
+        return cutTo(defaultValue, capacity);
+    const qsizetype line = findKey(file.lines, range, key);
+    if (line < 0)
+        return cutTo(defaultValue, capacity);
+    const QString& text = file.lines[line];
+    return cutTo(text.mid(text.indexOf(QLatin1Char('=')) + 1).trimmed(), capacity);
+}
+
+void WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& path) {
+    std::optional<IniFile> file = readWhole(path);
+    if (!file)
+        return;
+    QStringList& lines = file->lines;
+    // A value is one line of the file, whatever it holds.
+    QString oneLine = value;
+    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+
+    const SectionRange range = findSection(lines, section);
+    if (range.header < 0) {
+        lines << QLatin1Char('[') + section.trimmed() + QLatin1Char(']');
+        lines << key.trimmed() + QLatin1Char('=') + oneLine;
+    } else if (const qsizetype line = findKey(lines, range, key); line >= 0) {
+        lines[line] = *keyName(lines[line]) + QLatin1Char('=') + oneLine;
+    } else {
+        qsizetype insertAt = range.end;
+        while (insertAt > range.header + 1 && lines[insertAt - 1].trimmed().isEmpty())
+            --insertAt;
+        lines.insert(insertAt, key.trimmed() + QLatin1Char('=') + oneLine);
+    }
+
+    // The old file stays whole until the new one is complete beside it.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write((lines.join(file->lineEnd) + file->lineEnd).toUtf8());
+    out.commit();
+}
