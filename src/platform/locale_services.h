@@ -12,6 +12,8 @@ QString longTime(const QTime& time, const QLocale& locale = QLocale::system());
 // "#,###,###,##0": groups of three with the locale's separator, at least one digit, no decimals.
 QString groupedNumber(qint64 value, const QLocale& locale = QLocale::system());
 QChar decimalSeparator(const QLocale& locale = QLocale::system());
+// The shortest text that reads back as the same number, with the locale's separator.
 QString formatDecimal(double value, const QLocale& locale = QLocale::system());
+// Takes the locale's separator, and the point as well; no group separators, only finite numbers.
 double parseDecimal(const QString& text, bool* ok, const QLocale& locale = QLocale::system());
 } // namespace LocaleServices
