@@ -3,9 +3,12 @@
 #include <QString>
 
 // The program's own folder (help files, and the settings file when that folder is writable).
+// Paths come without a trailing separator.
 namespace ProgramFolder {
 QString path();
-// The folder for Parlavox.ini: the program's folder when it is writable, else
+// settingsFolderFor(path()).
+QString settingsFolder();
+// The folder for Parlavox.ini: the program's folder when files can be created in it, else
 // $XDG_CONFIG_HOME/parlavox (by default ~/.config/parlavox), created when missing.
 QString settingsFolderFor(const QString& programFolder);
 } // namespace ProgramFolder
