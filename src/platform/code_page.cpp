@@ -1,95 +1,105 @@
 #include "code_page.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
-#include <algorithm>
 #include <array>
 #include <iconv.h>
-#include <map>
-#include <memory>
+#include <mutex>
 
 namespace {
 
-// The single-byte Windows code pages; the others (932, 936, ...) need more than one byte.
-bool isSingleByte(int number) {
-    return number == 874 || (number >= 1250 && number <= 1258);
+struct KnownPage {
+    int number;
+    const char* iconvName;
+};
+
+// Single-byte pages that RTF documents declare with \ansicpg or reach through \fcharset.
+constexpr std::array knownPages{
+    KnownPage{437, "CP437"},        KnownPage{737, "CP737"},         KnownPage{775, "CP775"},
+    KnownPage{850, "CP850"},        KnownPage{852, "CP852"},         KnownPage{855, "CP855"},
+    KnownPage{857, "CP857"},        KnownPage{860, "CP860"},         KnownPage{861, "CP861"},
+    KnownPage{862, "CP862"},        KnownPage{863, "CP863"},         KnownPage{864, "CP864"},
+    KnownPage{865, "CP865"},        KnownPage{866, "CP866"},         KnownPage{869, "CP869"},
+    KnownPage{874, "CP874"},        KnownPage{1250, "CP1250"},       KnownPage{1251, "CP1251"},
+    KnownPage{1252, "CP1252"},      KnownPage{1253, "CP1253"},       KnownPage{1254, "CP1254"},
+    KnownPage{1255, "CP1255"},      KnownPage{1256, "CP1256"},       KnownPage{1257, "CP1257"},
+    KnownPage{1258, "CP1258"},      KnownPage{10000, "MACINTOSH"},   KnownPage{20866, "KOI8-R"},
+    KnownPage{21866, "KOI8-U"},     KnownPage{28591, "ISO-8859-1"},  KnownPage{28592, "ISO-8859-2"},
+    KnownPage{28593, "ISO-8859-3"}, KnownPage{28594, "ISO-8859-4"},  KnownPage{28595, "ISO-8859-5"},
+    KnownPage{28596, "ISO-8859-6"}, KnownPage{28597, "ISO-8859-7"},  KnownPage{28598, "ISO-8859-8"},
+    KnownPage{28599, "ISO-8859-9"}, KnownPage{28605, "ISO-8859-15"},
+};
+
+int indexOf(int number) {
+    for (std::size_t i = 0; i < knownPages.size(); ++i) {
+        if (knownPages[i].number == number)
+            return int(i);
+    }
+    return -1;
 }
 
-// One byte through iconv; nothing when the code page leaves the byte undefined.
-std::optional<QChar> convertByte(iconv_t converter, unsigned char byte) {
+// One byte through iconv; the flush call lets pages that combine characters (1258) give up the
+// character they hold back.
+QChar decodeByte(iconv_t converter, unsigned char byte) {
     char in[1] = {char(byte)};
     char out[8] = {};
     char* inPointer = in;
+    std::size_t inLeft = 1;
     char* outPointer = out;
-    size_t inLeft = sizeof in;
-    size_t outLeft = sizeof out;
+    std::size_t outLeft = sizeof out;
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == size_t(-1))
-        return std::nullopt;
+    const std::size_t converted = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft);
+    if (converted == std::size_t(-1) || inLeft != 0)
+        return QChar::ReplacementCharacter;
+    iconv(converter, nullptr, nullptr, &outPointer, &outLeft);
     if (sizeof out - outLeft != 2)
-        return std::nullopt;
-    const auto low = static_cast<unsigned char>(out[0]);
-    const auto high = static_cast<unsigned char>(out[1]);
-    return QChar(char16_t(low | (high << 8)));
+        return QChar::ReplacementCharacter;
+    return QChar(
+        char16_t(static_cast<unsigned char>(out[0]) | (static_cast<unsigned char>(out[1]) << 8)));
 }
 
 } // namespace
 
-CodePage::CodePage(int number) {
-    if (!isSingleByte(number))
-        return;
-    const QByteArray name = "CP" + QByteArray::number(number);
-    iconv_t converter = iconv_open("UTF-16LE", name.constData());
-    if (converter == iconv_t(-1))
-        return;
-    std::array<std::optional<QChar>, 256> defined;
+CodePage::CodePage(int number)
+    : number_(number)
+    , toByte_(new unsigned char[0x10000]()) {
     for (int byte = 0; byte < 256; ++byte)
-        defined[byte] = convertByte(converter, static_cast<unsigned char>(byte));
-    iconv_close(converter);
-
-    // An undefined byte still stands for one character: itself read as Latin-1, or a private-use
-    // character when that one is taken, so every byte survives a round trip.
-    for (int byte = 0; byte < 256; ++byte) {
-        if (defined[byte]) {
-            toChar_[byte] = *defined[byte];
-            continue;
-        }
-        const QChar latin1{char16_t(byte)};
-        const bool taken = std::any_of(defined.begin(), defined.end(),
-                                       [&](const auto& c) { return c && *c == latin1; });
-        toChar_[byte] = taken ? QChar(char16_t(0xF700 + byte)) : latin1;
+        toChar_[byte] = byte < 0x80 ? QChar(char16_t(byte)) : QChar::ReplacementCharacter;
+    const int index = indexOf(number);
+    iconv_t converter =
+        index < 0 ? iconv_t(-1) : iconv_open("UTF-16LE", knownPages[index].iconvName);
+    if (converter != iconv_t(-1)) {
+        for (int byte = 0; byte < 256; ++byte)
+            toChar_[byte] = decodeByte(converter, static_cast<unsigned char>(byte));
+        iconv_close(converter);
+        valid_ = true;
     }
-    valid_ = true;
+    // Later bytes never displace earlier ones, so a character that two bytes decode to encodes
+    // to the lower byte.
+    for (int byte = 255; byte >= 0; --byte) {
+        if (toChar_[byte] != QChar::ReplacementCharacter)
+            toByte_[toChar_[byte].unicode()] = static_cast<unsigned char>(byte);
+    }
 }
 
+CodePage::~CodePage() = default;
+
 const CodePage* CodePage::windows(int number) {
-    static QMutex mutex;
-    static std::map<int, std::unique_ptr<CodePage>> pages;
-    const QMutexLocker lock(&mutex);
-    auto found = pages.find(number);
-    if (found == pages.end())
-        found = pages.emplace(number, std::unique_ptr<CodePage>(new CodePage(number))).first;
-    return found->second->valid_ ? found->second.get() : nullptr;
+    const int index = indexOf(number);
+    if (index < 0)
+        return nullptr;
+    static std::array<std::once_flag, knownPages.size()> built;
+    static std::array<std::unique_ptr<CodePage>, knownPages.size()> pages;
+    std::call_once(built[index], [&] { pages[index].reset(new CodePage(number)); });
+    return pages[index]->valid_ ? pages[index].get() : nullptr;
 }
 
 const CodePage& CodePage::greek() {
-    static const CodePage* const page = windows(1253);
+    static const CodePage* const page = [] {
+        const CodePage* found = windows(1253);
+        // Without glibc's tables the page still decodes ASCII, so text never goes missing.
+        static const CodePage fallback(1253);
+        return found ? found : &fallback;
+    }();
     return *page;
-}
-
-std::optional<unsigned char> CodePage::toByte(QChar c) const {
-    if (c.unicode() < 0x80 && toChar_[c.unicode()] == c)
-        return static_cast<unsigned char>(c.unicode());
-    for (int byte = 0x80; byte < 256; ++byte) {
-        if (toChar_[byte] == c)
-            return static_cast<unsigned char>(byte);
-    }
-    for (int byte = 0; byte < 0x80; ++byte) {
-        if (toChar_[byte] == c)
-            return static_cast<unsigned char>(byte);
-    }
-    return std::nullopt;
 }
 
 QString CodePage::decode(QByteArrayView bytes) const {
@@ -105,9 +115,11 @@ QByteArray CodePage::encode(QStringView text) const {
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        // A character outside the basic plane is one "?", not one per surrogate.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            bytes.append('?');
             ++i;
+            continue;
+        }
         const std::optional<unsigned char> byte = toByte(c);
         bytes.append(byte ? char(*byte) : '?');
     }

@@ -5,24 +5,39 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 
 // Single-byte code pages, built once from glibc's iconv tables: one byte is one character.
+// Bytes the code page leaves undefined decode to U+FFFD. Pages are shared and immutable, so any
+// thread may use them.
 class CodePage {
 public:
-    // The Windows code page with this number (1253 Greek, 1252 Western, ...); null if unknown.
+    // The Windows code page with this number (1253 Greek, 1252 Western, ...); null if unknown or
+    // multi-byte.
     static const CodePage* windows(int number);
     static const CodePage& greek(); // Windows-1253
 
+    int number() const { return number_; }
     QChar toChar(unsigned char byte) const { return toChar_[byte]; }
-    std::optional<unsigned char> toByte(QChar c) const;
+    std::optional<unsigned char> toByte(QChar c) const {
+        const unsigned char byte = toByte_[c.unicode()];
+        if (toChar_[byte] != c)
+            return std::nullopt;
+        return byte;
+    }
 
     QString decode(QByteArrayView bytes) const;
-    // Characters the code page lacks become "?".
+    // Characters the code page lacks become "?"; a surrogate pair is one character.
     QByteArray encode(QStringView text) const;
+
+    ~CodePage();
 
 private:
     explicit CodePage(int number);
+    int number_;
     QChar toChar_[256];
+    // Indexed by UTF-16 unit; an entry counts only when toChar_ maps it back.
+    std::unique_ptr<unsigned char[]> toByte_;
     bool valid_ = false;
 };

@@ -34,6 +34,9 @@ struct RichParagraph {
     // The format of the paragraph mark: it gives an empty paragraph its height and format.
     CharFormat markFormat;
 
+    // The paragraph's characters without formatting.
+    QString text() const;
+
     friend bool operator==(const RichParagraph&, const RichParagraph&) = default;
 };
 
@@ -42,6 +45,7 @@ struct RichDocument {
 
     // Plain characters, paragraphs joined by CR LF.
     QString plainText() const;
+    // True when the plain text is empty: no characters, at most one (empty) paragraph.
     bool isEmpty() const;
 
     friend bool operator==(const RichDocument&, const RichDocument&) = default;

@@ -7,10 +7,15 @@
 
 // Reads RTF as real programs write it into runs with format. Never fails: malformed input gives
 // the text that could be read. Embedded objects and pictures are skipped, fields show their result.
+// Input that is not RTF reads as plain text, one paragraph per line.
+//
+// A \par (or \line) ends a paragraph; text after the last one forms a last paragraph only when it
+// holds characters, so a document ending in \par has no empty paragraph after it.
 namespace Rtf {
 RichDocument read(QByteArrayView rtf);
 // The same for RTF held as text, one character per byte (as the socket and the boxes hand it over).
 RichDocument read(QStringView rtf);
 // True when the text starts like an RTF document ("{\rtf").
 bool looksLikeRtf(QStringView text);
+bool looksLikeRtf(QByteArrayView bytes);
 } // namespace Rtf

@@ -1,0 +1,267 @@
+#include "rtf_writer.h"
+
+#include "rtf_conventions.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// A format as the RTF states it: indexes into the font and colour tables, size in half points.
+struct WrittenFormat {
+    int font = -1;
+    int halfPoints = 0;
+    int color = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+
+    friend bool operator==(const WrittenFormat&, const WrittenFormat&) = default;
+};
+
+struct Font {
+    QString name;
+    int charset = 0;
+    const CodePage* page = nullptr;
+};
+
+int halfPointsOf(double points) {
+    if (!(points > 0))
+        return 0;
+    const double halfPoints = std::min(points * 2, double(Rtf::MaxHalfPoints));
+    return std::clamp(int(std::lround(halfPoints)), 1, Rtf::MaxHalfPoints);
+}
+
+// The output is plain ASCII, so it is built in bytes and widened once at the end.
+class RtfOutput {
+public:
+    explicit RtfOutput(qsizetype expectedSize) { bytes_.reserve(std::size_t(expectedSize)); }
+
+    void raw(std::string_view text) {
+        bytes_ += text;
+        delimit_ = false;
+    }
+    void word(std::string_view name) {
+        bytes_ += '\\';
+        bytes_ += name;
+        delimit_ = true;
+    }
+    void word(std::string_view name, int parameter) {
+        word(name);
+        bytes_ += std::to_string(parameter);
+    }
+
+    // The escapes of the text in the font's code page. A control word before literal text always
+    // gets its space, so that typed text replaced inside the RTF cannot run into the word.
+    void text(QStringView text, const CodePage& page, bool inFontTable = false) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c >= 0x20 && c < 0x7F && !(inFontTable && c == ';')) {
+                if (c == '\\' || c == '{' || c == '}') {
+                    bytes_ += '\\';
+                } else if (delimit_) {
+                    bytes_ += ' ';
+                }
+                bytes_ += char(c);
+                delimit_ = false;
+                continue;
+            }
+            if (c == '\t') {
+                bytes_ += "\\tab ";
+                delimit_ = false;
+                continue;
+            }
+            if (const std::optional<unsigned char> byte = page.toByte(QChar(c))) {
+                static constexpr char hex[] = "0123456789abcdef";
+                const char escape[4] = {'\\', '\'', hex[*byte >> 4], hex[*byte & 0xF]};
+                bytes_.append(escape, 4);
+                delimit_ = false;
+                continue;
+            }
+            bytes_ += "\\u";
+            bytes_ += std::to_string(int(std::int16_t(c)));
+            bytes_ += '?';
+            delimit_ = false;
+        }
+    }
+
+    QString finish() const { return QString::fromLatin1(bytes_.data(), qsizetype(bytes_.size())); }
+
+private:
+    std::string bytes_;
+    bool delimit_ = false;
+};
+
+class DocumentWriter {
+public:
+    explicit DocumentWriter(const RichDocument& document)
+        : document_(document)
+        , page_(CodePage::greek())
+        , out_(expectedSize(document)) {}
+
+    QString write() {
+        collectTables();
+        writeHeader();
+        for (const RichParagraph& paragraph : document_.paragraphs)
+            writeParagraph(paragraph);
+        out_.raw("}\r\n");
+        return out_.finish();
+    }
+
+private:
+    static qsizetype expectedSize(const RichDocument& document) {
+        qsizetype size = 256;
+        for (const RichParagraph& paragraph : document.paragraphs) {
+            size += 16;
+            for (const TextRun& run : paragraph.runs)
+                size += run.text.size() * 2 + 16;
+        }
+        return size;
+    }
+
+    void collectTables() {
+        for (const RichParagraph& paragraph : document_.paragraphs) {
+            for (const TextRun& run : paragraph.runs) {
+                if (!run.text.isEmpty())
+                    writtenFormat(run.format);
+            }
+            writtenFormat(paragraph.markFormat);
+        }
+    }
+
+    WrittenFormat writtenFormat(const CharFormat& format) {
+        WrittenFormat written;
+        written.font = fontIndex(format.fontName, format.charset);
+        written.halfPoints = halfPointsOf(format.size);
+        written.color = colorIndex(format.color);
+        written.bold = format.bold;
+        written.italic = format.italic;
+        written.underline = format.underline;
+        written.strikethrough = format.strikethrough;
+        return written;
+    }
+
+    // Names are trimmed as the reader trims them, so that names differing only in blanks share
+    // one entry both times.
+    int fontIndex(const QString& untrimmedName, int charset) {
+        const QString name = untrimmedName.trimmed();
+        if (lastFont_ >= 0 && fonts_[lastFont_].charset == charset &&
+            fonts_[lastFont_].name == name)
+            return lastFont_;
+        const std::pair key(name, charset);
+        auto found = fontIndexes_.constFind(key);
+        if (found == fontIndexes_.cend()) {
+            const std::optional<int> declared =
+                charset == 0 ? std::nullopt : std::optional<int>(charset);
+            fonts_.append(Font{name, charset, &Rtf::fontCodePage(declared, page_)});
+            found = fontIndexes_.insert(key, int(fonts_.size() - 1));
+        }
+        lastFont_ = *found;
+        return lastFont_;
+    }
+
+    int colorIndex(std::optional<OleColor> color) {
+        if (!color || isSystemColor(*color))
+            return 0;
+        auto found = colorIndexes_.constFind(*color);
+        if (found == colorIndexes_.cend()) {
+            colors_.append(*color);
+            found = colorIndexes_.insert(*color, int(colors_.size()));
+        }
+        return *found;
+    }
+
+    void writeHeader() {
+        out_.raw("{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl");
+        for (qsizetype i = 0; i < fonts_.size(); ++i) {
+            const Font& font = fonts_[i];
+            out_.raw("{");
+            out_.word("f", int(i));
+            out_.word("fnil");
+            if (font.charset != 0)
+                out_.word("fcharset", font.charset);
+            out_.text(font.name, *font.page, true);
+            out_.raw(";}");
+        }
+        out_.raw("}\r\n{\\colortbl ;");
+        for (const OleColor color : colors_) {
+            out_.word("red", int(color & 0xFF));
+            out_.word("green", int((color >> 8) & 0xFF));
+            out_.word("blue", int((color >> 16) & 0xFF));
+            out_.raw(";");
+        }
+        out_.raw("}\r\n");
+        out_.word("viewkind", 4);
+        out_.word("uc", 1);
+        out_.word("pard");
+    }
+
+    void writeParagraph(const RichParagraph& paragraph) {
+        for (const TextRun& run : paragraph.runs) {
+            if (run.text.isEmpty())
+                continue;
+            switchTo(writtenFormat(run.format));
+            out_.text(run.text, *fonts_[current_.font].page);
+        }
+        switchTo(writtenFormat(paragraph.markFormat));
+        out_.word("par");
+        out_.raw("\r\n");
+    }
+
+    // Only what changes is written. A size that goes back to none has no word of its own, so
+    // \plain resets everything and the rest is stated again.
+    void switchTo(const WrittenFormat& next) {
+        if (next == current_)
+            return;
+        if (next.halfPoints == 0 && current_.halfPoints != 0) {
+            out_.word("plain");
+            current_ = WrittenFormat{};
+            current_.font = 0;
+        }
+        if (next.font != current_.font)
+            out_.word("f", next.font);
+        if (next.halfPoints != current_.halfPoints)
+            out_.word("fs", next.halfPoints);
+        if (next.color != current_.color)
+            out_.word("cf", next.color);
+        if (next.bold != current_.bold)
+            out_.word(next.bold ? "b" : "b0");
+        if (next.italic != current_.italic)
+            out_.word(next.italic ? "i" : "i0");
+        if (next.underline != current_.underline)
+            out_.word(next.underline ? "ul" : "ulnone");
+        if (next.strikethrough != current_.strikethrough)
+            out_.word(next.strikethrough ? "strike" : "strike0");
+        current_ = next;
+    }
+
+    const RichDocument& document_;
+    const CodePage& page_;
+    RtfOutput out_;
+    QList<Font> fonts_;
+    QHash<std::pair<QString, int>, int> fontIndexes_;
+    int lastFont_ = -1;
+    QList<OleColor> colors_;
+    QHash<OleColor, int> colorIndexes_;
+    WrittenFormat current_;
+};
+
+} // namespace
+
+namespace Rtf {
+
+QString write(const RichDocument& document) {
+    return DocumentWriter(document).write();
+}
+
+QString escape(QStringView text) {
+    RtfOutput out(text.size() + 16);
+    out.text(text, CodePage::greek());
+    return out.finish();
+}
+
+} // namespace Rtf
