@@ -21,7 +21,7 @@ constexpr Entry plain(std::string_view word, Keyword keyword, std::uint16_t symb
     return {word, {keyword, symbol}};
 }
 
-// Sorted by word, for binary search.
+// Sorted by word, so that a missing or doubled word is easy to see.
 constexpr std::array entries{
     skipped("aftncn"),
     skipped("aftnsep"),
@@ -177,15 +177,40 @@ constexpr std::array entries{
 static_assert(std::is_sorted(entries.begin(), entries.end(),
                              [](const Entry& a, const Entry& b) { return a.word < b.word; }));
 
+// An open-addressing hash table over the entries, built at compile time: a lookup costs one hash
+// of the word and, nearly always, one comparison.
+constexpr std::size_t SlotCount = 1024;
+static_assert(entries.size() * 4 < SlotCount);
+
+constexpr std::uint32_t hashOf(std::string_view word) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : word)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+constexpr std::array<std::int16_t, SlotCount> slots = [] {
+    std::array<std::int16_t, SlotCount> table{};
+    table.fill(-1);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::size_t slot = hashOf(entries[i].word) % SlotCount;
+        while (table[slot] >= 0)
+            slot = (slot + 1) % SlotCount;
+        table[slot] = std::int16_t(i);
+    }
+    return table;
+}();
+
 } // namespace
 
 KeywordMeaning lookupKeyword(std::string_view word) {
-    const auto found =
-        std::lower_bound(entries.begin(), entries.end(), word,
-                         [](const Entry& entry, std::string_view w) { return entry.word < w; });
-    if (found == entries.end() || found->word != word)
-        return {};
-    return found->meaning;
+    for (std::size_t slot = hashOf(word) % SlotCount; slots[slot] >= 0;
+         slot = (slot + 1) % SlotCount) {
+        const Entry& entry = entries[std::size_t(slots[slot])];
+        if (entry.word == word)
+            return entry.meaning;
+    }
+    return {};
 }
 
 } // namespace Rtf

@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -22,6 +23,7 @@ constexpr std::size_t MaxWordLength = 32;
 constexpr int MaxParameter = 999'999'999;
 constexpr int UseDefaultFont = -1;
 constexpr int MaxUnicodeSkip = 16;
+constexpr qsizetype TextChunk = 4096;
 
 enum class Destination : std::uint8_t { Text, FontTable, ColorTable, Hidden };
 
@@ -41,7 +43,8 @@ struct GroupState {
 struct Font {
     QString name;
     std::optional<int> charset;
-    const CodePage* page = nullptr; // from \cpg, ahead of the character set
+    // From \cpg, ahead of the character set; from the character set once the entry is complete.
+    const CodePage* page = nullptr;
 };
 
 template <typename Unit> bool isLetter(Unit c) {
@@ -50,14 +53,19 @@ template <typename Unit> bool isLetter(Unit c) {
 template <typename Unit> bool isDigit(Unit c) {
     return c >= '0' && c <= '9';
 }
+constexpr std::array<std::int8_t, 256> hexDigits = [] {
+    std::array<std::int8_t, 256> digits{};
+    digits.fill(-1);
+    for (int i = 0; i < 10; ++i)
+        digits['0' + i] = std::int8_t(i);
+    for (int i = 0; i < 6; ++i) {
+        digits['a' + i] = std::int8_t(10 + i);
+        digits['A' + i] = std::int8_t(10 + i);
+    }
+    return digits;
+}();
 template <typename Unit> int hexValue(Unit c) {
-    if (c >= '0' && c <= '9')
-        return int(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return int(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return int(c - 'A' + 10);
-    return -1;
+    return c < 256 ? hexDigits[c] : -1;
 }
 // Units that end a stretch of plain text: control characters other than tab are not text.
 template <typename Unit> bool endsText(Unit c) {
@@ -88,8 +96,12 @@ public:
                 ++p_;
                 closeGroup();
             } else if (c == '\\') {
-                ++p_;
-                controlSequence();
+                if (startsHexEscape() && skipUnits_ == 0 && inVisibleText()) {
+                    visibleText();
+                } else {
+                    ++p_;
+                    controlSequence();
+                }
             } else if (endsText(c)) {
                 ++p_;
             } else {
@@ -384,6 +396,45 @@ private:
             state().destination = destination;
     }
 
+    bool inVisibleText() {
+        const GroupState& group = state();
+        return group.destination == Destination::Text && !group.hidden;
+    }
+
+    bool startsHexEscape() const {
+        return end_ - p_ >= 4 && p_[1] == '\'' && hexValue(p_[2]) >= 0 && hexValue(p_[3]) >= 0;
+    }
+
+    // The common case of text: plain characters and \'hh escapes in one format, decoded in one
+    // loop straight into the builder's pending text, a chunk at a time. Each unit read gives at
+    // most one character.
+    void visibleText() {
+        refresh();
+        const CodePage& page = *textPage_;
+        const Unit* p = p_;
+        const qsizetype room = std::min<qsizetype>(end_ - p, TextChunk);
+        const Unit* const stop = p + room;
+        char16_t* const start = builder_.reserve(room);
+        char16_t* out = start;
+        while (p < stop) {
+            const Unit c = *p;
+            if (!endsText(c)) {
+                *out++ = decode(c, page);
+                ++p;
+            } else if (c == '\\' && end_ - p >= 4 && p[1] == '\'' && hexValue(p[2]) >= 0 &&
+                       hexValue(p[3]) >= 0) {
+                *out++ =
+                    page.toChar(static_cast<unsigned char>(hexValue(p[2]) * 16 + hexValue(p[3])))
+                        .unicode();
+                p += 4;
+            } else {
+                break;
+            }
+        }
+        builder_.appended(out - start);
+        p_ = p;
+    }
+
     // Plain characters up to the next control sequence, group or line break.
     void text() {
         if (skipUnits_ > 0) {
@@ -395,10 +446,7 @@ private:
         switch (group.destination) {
         case Destination::Text:
             if (!group.hidden) {
-                refresh();
-                const CodePage& page = *textPage_;
-                for (; p_ < end_ && !endsText(*p_); ++p_)
-                    builder_.append(decode(*p_, page));
+                visibleText();
                 return;
             }
             break;
@@ -493,6 +541,8 @@ private:
         if (fontNumber_ < 0)
             return;
         font_.name = font_.name.trimmed();
+        if (!font_.page && font_.charset)
+            font_.page = Rtf::codePageOfCharset(*font_.charset);
         fonts_.insert_or_assign(fontNumber_, std::move(font_));
         font_ = Font{};
         fontNumber_ = -1;

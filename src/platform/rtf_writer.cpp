@@ -5,8 +5,12 @@
 #include <QHash>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <string>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,63 +40,87 @@ int halfPointsOf(double points) {
     return std::clamp(int(std::lround(halfPoints)), 1, Rtf::MaxHalfPoints);
 }
 
-// The output is plain ASCII, so it is built in bytes and widened once at the end.
+// The output is plain ASCII, so it is built in bytes and widened once at the end. Room is made
+// once per piece of text, for its longest escapes, and the bytes are then written straight in.
 class RtfOutput {
 public:
-    explicit RtfOutput(qsizetype expectedSize) { bytes_.reserve(std::size_t(expectedSize)); }
+    explicit RtfOutput(qsizetype expectedSize) { ensure(expectedSize); }
 
     void raw(std::string_view text) {
-        bytes_ += text;
+        std::memcpy(ensure(qsizetype(text.size())), text.data(), text.size());
+        size_ += qsizetype(text.size());
         delimit_ = false;
     }
     void word(std::string_view name) {
-        bytes_ += '\\';
-        bytes_ += name;
+        char* out = ensure(qsizetype(name.size()) + 1);
+        *out++ = '\\';
+        std::memcpy(out, name.data(), name.size());
+        size_ += qsizetype(name.size()) + 1;
         delimit_ = true;
     }
     void word(std::string_view name, int parameter) {
         word(name);
-        bytes_ += std::to_string(parameter);
+        size_ = qsizetype(writeNumber(ensure(12), parameter) - bytes_.get());
     }
 
     // The escapes of the text in the font's code page. A control word before literal text always
     // gets its space, so that typed text replaced inside the RTF cannot run into the word.
     void text(QStringView text, const CodePage& page, bool inFontTable = false) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
+        // The longest escape, \u-32768?, takes 9 bytes; the delimiter one more.
+        char* out = ensure(text.size() * 9 + 1);
+        for (const QChar character : text) {
+            const char16_t c = character.unicode();
             if (c >= 0x20 && c < 0x7F && !(inFontTable && c == ';')) {
-                if (c == '\\' || c == '{' || c == '}') {
-                    bytes_ += '\\';
-                } else if (delimit_) {
-                    bytes_ += ' ';
-                }
-                bytes_ += char(c);
-                delimit_ = false;
-                continue;
-            }
-            if (c == '\t') {
-                bytes_ += "\\tab ";
-                delimit_ = false;
-                continue;
-            }
-            if (const std::optional<unsigned char> byte = page.toByte(QChar(c))) {
+                if (c == '\\' || c == '{' || c == '}')
+                    *out++ = '\\';
+                else if (delimit_)
+                    *out++ = ' ';
+                *out++ = char(c);
+            } else if (c == '\t') {
+                std::memcpy(out, "\\tab ", 5);
+                out += 5;
+            } else if (const std::optional<unsigned char> byte = page.toByte(character)) {
                 static constexpr char hex[] = "0123456789abcdef";
-                const char escape[4] = {'\\', '\'', hex[*byte >> 4], hex[*byte & 0xF]};
-                bytes_.append(escape, 4);
-                delimit_ = false;
-                continue;
+                out[0] = '\\';
+                out[1] = '\'';
+                out[2] = hex[*byte >> 4];
+                out[3] = hex[*byte & 0xF];
+                out += 4;
+            } else {
+                out[0] = '\\';
+                out[1] = 'u';
+                out = writeNumber(out + 2, int(std::int16_t(c)));
+                *out++ = '?';
             }
-            bytes_ += "\\u";
-            bytes_ += std::to_string(int(std::int16_t(c)));
-            bytes_ += '?';
             delimit_ = false;
         }
+        size_ = qsizetype(out - bytes_.get());
     }
 
-    QString finish() const { return QString::fromLatin1(bytes_.data(), qsizetype(bytes_.size())); }
+    QString finish() const { return QString::fromLatin1(bytes_.get(), size_); }
 
 private:
-    std::string bytes_;
+    // Room for count more bytes; returns where they go.
+    char* ensure(qsizetype count) {
+        if (size_ + count > capacity_) {
+            const qsizetype capacity = std::max(size_ + count, capacity_ * 2);
+            std::unique_ptr<char[]> grown(new char[std::size_t(capacity)]);
+            if (size_ > 0)
+                std::memcpy(grown.get(), bytes_.get(), std::size_t(size_));
+            bytes_ = std::move(grown);
+            capacity_ = capacity;
+        }
+        return bytes_.get() + size_;
+    }
+
+    static char* writeNumber(char* out, int value) {
+        const std::to_chars_result written = std::to_chars(out, out + 12, value);
+        return written.ptr;
+    }
+
+    std::unique_ptr<char[]> bytes_;
+    qsizetype size_ = 0;
+    qsizetype capacity_ = 0;
     bool delimit_ = false;
 };
 
@@ -123,13 +151,14 @@ private:
         return size;
     }
 
+    // The formats in the order they are written: runs with text, then the paragraph mark.
     void collectTables() {
         for (const RichParagraph& paragraph : document_.paragraphs) {
             for (const TextRun& run : paragraph.runs) {
                 if (!run.text.isEmpty())
-                    writtenFormat(run.format);
+                    formats_.push_back(writtenFormat(run.format));
             }
-            writtenFormat(paragraph.markFormat);
+            formats_.push_back(writtenFormat(paragraph.markFormat));
         }
     }
 
@@ -204,10 +233,10 @@ private:
         for (const TextRun& run : paragraph.runs) {
             if (run.text.isEmpty())
                 continue;
-            switchTo(writtenFormat(run.format));
+            switchTo(formats_[nextFormat_++]);
             out_.text(run.text, *fonts_[current_.font].page);
         }
-        switchTo(writtenFormat(paragraph.markFormat));
+        switchTo(formats_[nextFormat_++]);
         out_.word("par");
         out_.raw("\r\n");
     }
@@ -247,6 +276,8 @@ private:
     int lastFont_ = -1;
     QList<OleColor> colors_;
     QHash<OleColor, int> colorIndexes_;
+    std::vector<WrittenFormat> formats_;
+    std::size_t nextFormat_ = 0;
     WrittenFormat current_;
 };
 
