@@ -374,6 +374,8 @@ private:
             addCharacter(meaning.symbol);
             return;
         case Keyword::Unicode:
+            if (!hasParameter)
+                return;
             addCharacter(value < -0x8000 || value > 0xFFFF ? u'\uFFFD' : char16_t(value & 0xFFFF));
             skipUnits_ = group.unicodeSkip;
             return;
@@ -525,7 +527,8 @@ private:
         format.italic = group.italic;
         format.underline = group.underline;
         format.strikethrough = group.strikethrough;
-        if (group.color < qsizetype(colors_.size()))
+        // \cf0 is the automatic colour, whatever the table's first entry says.
+        if (group.color > 0 && group.color < qsizetype(colors_.size()))
             format.color = colors_[std::size_t(group.color)];
         builder_.setFormat(format);
     }

@@ -1,0 +1,300 @@
+#include "platform/rtf_writer.h"
+
+#include "platform/rtf_reader.h"
+
+#include <QTest>
+
+namespace {
+
+CharFormat format(const QString& font, double size, int charset = 161) {
+    CharFormat format;
+    format.fontName = font;
+    format.size = size;
+    format.charset = charset;
+    return format;
+}
+
+CharFormat bold(CharFormat format) {
+    format.bold = true;
+    return format;
+}
+
+CharFormat colored(CharFormat format, OleColor color) {
+    format.color = color;
+    return format;
+}
+
+RichParagraph paragraph(QList<TextRun> runs, const CharFormat& mark) {
+    return RichParagraph{std::move(runs), mark};
+}
+
+RichParagraph paragraph(QList<TextRun> runs) {
+    const CharFormat mark = runs.isEmpty() ? CharFormat{} : runs.back().format;
+    return paragraph(std::move(runs), mark);
+}
+
+const CharFormat tahoma = format(u"Tahoma"_qs, 8);
+
+} // namespace
+
+Q_DECLARE_METATYPE(RichDocument)
+
+class RtfWriterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesWhatARichEditControlWrites();
+    void emptyDocumentIsMinimal();
+    void escapes_data();
+    void escapes();
+    void typedTextStaysContiguous_data();
+    void typedTextStaysContiguous();
+    void textReplacedInsideTheRtfReadsBack_data();
+    void textReplacedInsideTheRtfReadsBack();
+    void eachRunOnOneLine();
+    void roundTrip_data();
+    void roundTrip();
+    void normalisedForms();
+};
+
+void RtfWriterTest::writesWhatARichEditControlWrites() {
+    const RichDocument document{
+        {paragraph({TextRun{u"Hello "_qs, tahoma}, TextRun{u"world"_qs, bold(tahoma)}}, tahoma),
+         paragraph({TextRun{u"red"_qs, colored(tahoma, OleColors::Red)}}, tahoma)}};
+
+    QCOMPARE(Rtf::write(document),
+             u"{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl{\\f0\\fnil\\fcharset161 Tahoma;}}\r\n"
+             "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+             "\\viewkind4\\uc1\\pard\\f0\\fs16 Hello \\b world\\b0\\par\r\n"
+             "\\cf1 red\\cf0\\par\r\n"
+             "}\r\n"_qs);
+}
+
+void RtfWriterTest::emptyDocumentIsMinimal() {
+    const QString empty = Rtf::write(RichDocument{});
+    QCOMPARE(empty, u"{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl}\r\n{\\colortbl ;}\r\n"
+                    "\\viewkind4\\uc1\\pard}\r\n"_qs);
+    QVERIFY(Rtf::looksLikeRtf(empty));
+    QVERIFY(Rtf::read(empty).isEmpty());
+
+    const RichDocument oneEmptyParagraph{{paragraph({}, bold(tahoma))}};
+    const RichDocument read = Rtf::read(Rtf::write(oneEmptyParagraph));
+    QVERIFY(read.isEmpty());
+    QCOMPARE(read.plainText(), QString());
+    QCOMPARE(read, oneEmptyParagraph);
+}
+
+void RtfWriterTest::escapes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("rtf");
+
+    QTest::newRow("small tau") << u"τ"_qs << u"\\'f4"_qs;
+    QTest::newRow("capital tau") << u"Τ"_qs << u"\\'d4"_qs;
+    QTest::newRow("omega with tonos") << u"ώ"_qs << u"\\'fe"_qs;
+    QTest::newRow("capital omega with tonos") << u"Ώ"_qs << u"\\'bf"_qs;
+    QTest::newRow("iota with dialytika and tonos") << u"ΐ"_qs << u"\\'c0"_qs;
+    QTest::newRow("Greek action keyword") << u"/εγώ"_qs << u"/\\'e5\\'e3\\'fe"_qs;
+    QTest::newRow("Greek action keyword in capitals") << u"/ΕΓΏ"_qs << u"/\\'c5\\'c3\\'bf"_qs;
+    QTest::newRow("Greek placeholders") << u"$τ $Α"_qs << u"$\\'f4 $\\'c1"_qs;
+    QTest::newRow("plain ASCII") << u"Hello, world! /me $r"_qs << u"Hello, world! /me $r"_qs;
+    QTest::newRow("braces and backslash") << u"{a}\\b"_qs << u"\\{a\\}\\\\b"_qs;
+    QTest::newRow("tab keeps its space") << u"a\tb\t"_qs << u"a\\tab b\\tab "_qs;
+    QTest::newRow("Windows-1253 symbols") << u"€«»\u00A0£"_qs << u"\\'80\\'ab\\'bb\\'a0\\'a3"_qs;
+    QTest::newRow("Latin outside the code page") << u"café ă"_qs << u"caf\\u233? \\u259?"_qs;
+    QTest::newRow("emoji as surrogate pair") << u"😀"_qs << u"\\u-10179?\\u-8704?"_qs;
+    QTest::newRow("above 32767 is negative") << u"\uFFFD"_qs << u"\\u-3?"_qs;
+    QTest::newRow("control character") << u"\x01"_qs << u"\\'01"_qs;
+}
+
+void RtfWriterTest::escapes() {
+    QFETCH(QString, text);
+    QFETCH(QString, rtf);
+
+    QCOMPARE(Rtf::escape(text), rtf);
+    const RichDocument document{{paragraph({TextRun{text, tahoma}})}};
+    QVERIFY(Rtf::write(document).contains(rtf));
+    QCOMPARE(Rtf::read(Rtf::write(document)).plainText(), text);
+}
+
+void RtfWriterTest::typedTextStaysContiguous_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("form");
+
+    QTest::newRow("action keyword") << u"/me"_qs << u"/me"_qs;
+    QTest::newRow("remote placeholder") << u"$r"_qs << u"$r"_qs;
+    QTest::newRow("Greek action keyword") << u"/εγώ"_qs << u"/\\'e5\\'e3\\'fe"_qs;
+    QTest::newRow("Greek action keyword, capital omega")
+        << u"/Εγ\u038F"_qs << u"/\\'c5\\'e3\\'bf"_qs;
+    QTest::newRow("Greek local placeholder") << u"$τ"_qs << u"$\\'f4"_qs;
+    QTest::newRow("Greek remote placeholder") << u"$Α"_qs << u"$\\'c1"_qs;
+}
+
+void RtfWriterTest::typedTextStaysContiguous() {
+    QFETCH(QString, typed);
+    QFETCH(QString, form);
+
+    const CharFormat italic = [] {
+        CharFormat f = format(u"Arial"_qs, 12);
+        f.italic = true;
+        return f;
+    }();
+    const RichDocument document{
+        {paragraph({TextRun{typed + u" waves"_qs, bold(tahoma)}}),
+         paragraph({TextRun{u"say "_qs, tahoma}, TextRun{typed, italic}, TextRun{u"!"_qs, tahoma}}),
+         paragraph({TextRun{u"x"_qs + typed + u"y"_qs, colored(tahoma, OleColors::Green)}})}};
+    const QString rtf = Rtf::write(document);
+    QCOMPARE(rtf.count(form), 3);
+}
+
+void RtfWriterTest::textReplacedInsideTheRtfReadsBack_data() {
+    QTest::addColumn<QString>("nickname");
+
+    QTest::newRow("letters") << u"Bob"_qs;
+    QTest::newRow("digits") << u"42"_qs;
+    QTest::newRow("Greek") << u"Γιώργος"_qs;
+    QTest::newRow("RTF characters") << u"a{b}\\c"_qs;
+    QTest::newRow("starts with a space") << u" x"_qs;
+    QTest::newRow("ends with a tab") << u"tab\t"_qs;
+}
+
+// The program swaps "$r" and "/me" for nicknames inside the RTF text; the control words written
+// before them must not swallow the first characters of what replaces them.
+void RtfWriterTest::textReplacedInsideTheRtfReadsBack() {
+    QFETCH(QString, nickname);
+
+    const RichDocument document{{paragraph(
+        {TextRun{u"hi "_qs, tahoma}, TextRun{u"$r"_qs, bold(tahoma)},
+         TextRun{u"/me"_qs, colored(tahoma, OleColors::Red)}, TextRun{u"x"_qs, tahoma}})}};
+    QString rtf = Rtf::write(document);
+    rtf.replace(u"$r"_qs, Rtf::escape(nickname));
+    rtf.replace(u"/me"_qs, Rtf::escape(nickname));
+
+    const RichDocument read = Rtf::read(rtf);
+    QCOMPARE(read.plainText(), u"hi "_qs + nickname + nickname + u"x"_qs);
+    QCOMPARE(read.paragraphs[0].runs[1].text, nickname);
+    QVERIFY(read.paragraphs[0].runs[1].format.bold);
+}
+
+void RtfWriterTest::eachRunOnOneLine() {
+    RichDocument document;
+    for (int i = 0; i < 20; ++i) {
+        CharFormat f = format(i % 2 ? u"Arial"_qs : u"Tahoma"_qs, 8 + i % 5);
+        f.italic = i % 3 == 0;
+        document.paragraphs.append(paragraph(
+            {TextRun{u"καλημέρα /me $r "_qs + QString::number(i), f},
+             TextRun{u"second {run} with a much longer text that goes on and on"_qs, bold(f)}}));
+    }
+    const QStringList lines = Rtf::write(document).split(u"\r\n"_qs);
+    for (const RichParagraph& p : document.paragraphs) {
+        for (const TextRun& run : p.runs) {
+            const QString escaped = Rtf::escape(run.text);
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [&](const QString& line) { return line.contains(escaped); }),
+                     qPrintable(run.text));
+        }
+    }
+}
+
+void RtfWriterTest::roundTrip_data() {
+    QTest::addColumn<RichDocument>("document");
+
+    const CharFormat arial = format(u"Arial"_qs, 12);
+    CharFormat everything = format(u"Times New Roman"_qs, 10.5);
+    everything.bold = everything.italic = everything.underline = everything.strikethrough = true;
+    everything.color = 0x123456;
+
+    QTest::newRow("Greek") << RichDocument{
+        {paragraph({TextRun{u"Καλημέρα, τι κάνεις; Ώρα ΐΰ ς"_qs, tahoma}}),
+         paragraph(
+             {TextRun{u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ αβγδεζηθικλμνξοπρστυφχψω άέήίόύώ"_qs, arial}})}};
+    QTest::newRow("mixed formats") << RichDocument{
+        {paragraph({TextRun{u"plain "_qs, tahoma}, TextRun{u"bold "_qs, bold(tahoma)},
+                    TextRun{u"everything"_qs, everything},
+                    TextRun{u" red"_qs, colored(arial, 0x0000FF)},
+                    TextRun{u" green"_qs, colored(arial, 0x00FF00)},
+                    TextRun{u" red again"_qs, colored(arial, 0x0000FF)}},
+                   tahoma),
+         paragraph({TextRun{u"second"_qs, everything}}, arial)}};
+    QTest::newRow("outside Windows-1253") << RichDocument{
+        {paragraph({TextRun{u"😀 café 中文 ăşğ \U0001F600\u2028"_qs, tahoma},
+                    TextRun{QString(QChar(u'\xD83D')) + u"lone surrogate"_qs, arial}})}};
+    QTest::newRow("empty document") << RichDocument{};
+    QTest::newRow("one empty paragraph") << RichDocument{{paragraph({}, tahoma)}};
+    QTest::newRow("formatting only") << RichDocument{
+        {paragraph({}, bold(tahoma)), paragraph({}, everything), paragraph({}, CharFormat{})}};
+    QTest::newRow("empty paragraphs between text")
+        << RichDocument{{paragraph({TextRun{u"a"_qs, tahoma}}), paragraph({}, tahoma),
+                         paragraph({}, arial), paragraph({TextRun{u"b"_qs, arial}})}};
+    QTest::newRow("braces and backslashes")
+        << RichDocument{{paragraph({TextRun{u"{\\rtf1 }\\par \\'f4 \\u964? {"_qs, tahoma}}),
+                         paragraph({TextRun{u"}"_qs, bold(tahoma)}})}};
+    QTest::newRow("tabs and control characters") << RichDocument{
+        {paragraph({TextRun{u"a\tb\t\x01\r\n\x7f"_qs, tahoma}, TextRun{u"\t"_qs, arial}})}};
+    QTest::newRow("character sets") << RichDocument{
+        {paragraph({TextRun{u"Greek in charset 0: αβγ é"_qs, format(u"Arial"_qs, 10, 0)},
+                    TextRun{u"Кириллица αβ"_qs, format(u"Arial"_qs, 10, 204)},
+                    TextRun{u"Čeština ăéš"_qs, format(u"Arial"_qs, 10, 238)},
+                    TextRun{u"Türkçe ğşİ"_qs, format(u"Arial"_qs, 10, 162)},
+                    TextRun{u"symbol ·•"_qs, format(u"Symbol"_qs, 10, 2)},
+                    TextRun{u"multi-byte 日本"_qs, format(u"MS Gothic"_qs, 10, 128)},
+                    TextRun{u"default charset"_qs, format(u"Arial"_qs, 10, 1)}})}};
+    QTest::newRow("size back to none") << RichDocument{
+        {paragraph({TextRun{u"ten"_qs, format(u"Arial"_qs, 10)},
+                    TextRun{u"none"_qs, colored(format(u"Arial"_qs, 0), OleColors::Red)},
+                    TextRun{u"twelve"_qs, bold(format(u"Arial"_qs, 12))}},
+                   format(u"Arial"_qs, 0))}};
+    QTest::newRow("default format") << RichDocument{
+        {paragraph({TextRun{u"no font τ"_qs, CharFormat{}}, TextRun{u"font"_qs, tahoma},
+                    TextRun{u"none again"_qs, CharFormat{}}},
+                   CharFormat{})}};
+    QTest::newRow("text that could join a control word") << RichDocument{
+        {paragraph({TextRun{u"42 apples"_qs, tahoma}, TextRun{u" leading space"_qs, bold(tahoma)},
+                    TextRun{u"-dash"_qs, tahoma}, TextRun{u"letters"_qs, bold(tahoma)},
+                    TextRun{u"  two spaces"_qs, tahoma}})}};
+    QTest::newRow("font names that need escapes")
+        << RichDocument{{paragraph({TextRun{u"a"_qs, format(u"A;B{c}\\d"_qs, 10)},
+                                    TextRun{u"b"_qs, format(u"Αριαλ Ελληνικά"_qs, 10)},
+                                    TextRun{u"c"_qs, format(u"Font 😀"_qs, 10, 0)}})}};
+    QTest::newRow("mark format differs from the runs")
+        << RichDocument{{paragraph({TextRun{u"bold"_qs, bold(tahoma)}}, colored(arial, 0xFF0000)),
+                         paragraph({TextRun{u"next"_qs, bold(tahoma)}}, bold(tahoma))}};
+    QTest::newRow("largest size") << RichDocument{
+        {paragraph({TextRun{u"huge"_qs, format(u"Arial"_qs, 1638)},
+                    TextRun{u"tiny"_qs, format(u"Arial"_qs, 0.5)}})}};
+}
+
+void RtfWriterTest::roundTrip() {
+    QFETCH(RichDocument, document);
+
+    const QString rtf = Rtf::write(document);
+    for (const QChar c : rtf)
+        QVERIFY2(c.unicode() < 0x80, "the RTF is plain ASCII");
+    const RichDocument read = Rtf::read(rtf);
+    QCOMPARE(read.plainText(), document.plainText());
+    QCOMPARE(read, document);
+    QCOMPARE(Rtf::write(read), rtf);
+    QCOMPARE(Rtf::read(rtf.toLatin1()), document);
+}
+
+void RtfWriterTest::normalisedForms() {
+    CharFormat odd = format(u"  Arial "_qs, 10.3);
+    odd.color = OleColors::WindowText;
+    const RichDocument document{
+        {paragraph({TextRun{u"one"_qs, tahoma}, TextRun{QString(), format(u"Arial"_qs, 12)},
+                    TextRun{u" two"_qs, tahoma}, TextRun{u"x"_qs, odd}},
+                   tahoma)}};
+    const QString rtf = Rtf::write(document);
+
+    const RichDocument read = Rtf::read(rtf);
+    QCOMPARE(read.paragraphs.size(), 1);
+    const QList<TextRun>& runs = read.paragraphs[0].runs;
+    QCOMPARE(runs.size(), 2);
+    QCOMPARE(runs[0].text, u"one two"_qs);
+    QCOMPARE(runs[1].format.fontName, u"Arial"_qs);
+    QCOMPARE(runs[1].format.size, 10.5);
+    QVERIFY(!runs[1].format.color);
+    QCOMPARE(Rtf::write(read), rtf);
+}
+
+QTEST_GUILESS_MAIN(RtfWriterTest)
+#include "rtf_writer_test.moc"
