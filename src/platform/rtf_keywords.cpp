@@ -207,7 +207,8 @@ KeywordMeaning lookupKeyword(std::string_view word) {
     for (std::size_t slot = hashOf(word) % SlotCount; slots[slot] >= 0;
          slot = (slot + 1) % SlotCount) {
         const Entry& entry = entries[std::size_t(slots[slot])];
-        if (entry.word == word)
+        if (entry.word.size() == word.size() &&
+            std::equal(word.begin(), word.end(), entry.word.begin()))
             return entry.meaning;
     }
     return {};

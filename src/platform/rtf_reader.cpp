@@ -68,8 +68,15 @@ template <typename Unit> int hexValue(Unit c) {
     return c < 256 ? hexDigits[c] : -1;
 }
 // Units that end a stretch of plain text: control characters other than tab are not text.
+constexpr std::array<bool, 256> textEnds = [] {
+    std::array<bool, 256> ends{};
+    for (int c = 0; c < 0x20; ++c)
+        ends[c] = c != '\t';
+    ends['\\'] = ends['{'] = ends['}'] = true;
+    return ends;
+}();
 template <typename Unit> bool endsText(Unit c) {
-    return c == '\\' || c == '{' || c == '}' || (c < 0x20 && c != '\t');
+    return c < 256 && textEnds[c];
 }
 
 // One pass over the input with an explicit stack of group states; nothing recurses on the input.

@@ -141,12 +141,14 @@ public:
     }
 
 private:
+    // Enough for text that is half Greek and a few words of format per run, so that the output
+    // rarely grows.
     static qsizetype expectedSize(const RichDocument& document) {
-        qsizetype size = 256;
+        qsizetype size = 512;
         for (const RichParagraph& paragraph : document.paragraphs) {
-            size += 16;
+            size += 24;
             for (const TextRun& run : paragraph.runs)
-                size += run.text.size() * 2 + 16;
+                size += run.text.size() * 5 / 2 + 24;
         }
         return size;
     }
