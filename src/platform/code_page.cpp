@@ -1,5 +1,6 @@
 #include "code_page.h"
 
+#include <algorithm>
 #include <array>
 #include <iconv.h>
 #include <mutex>
@@ -36,9 +37,9 @@ int indexOf(int number) {
     return -1;
 }
 
-// One byte through iconv; the flush call lets pages that combine characters (1258) give up the
-// character they hold back.
-QChar decodeByte(iconv_t converter, unsigned char byte) {
+// One byte through iconv; nothing when the code page leaves the byte undefined. The flush call
+// lets pages that combine characters (1258) give up the character they hold back.
+std::optional<QChar> decodeByte(iconv_t converter, unsigned char byte) {
     char in[1] = {char(byte)};
     char out[8] = {};
     char* inPointer = in;
@@ -48,10 +49,10 @@ QChar decodeByte(iconv_t converter, unsigned char byte) {
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
     const std::size_t converted = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft);
     if (converted == std::size_t(-1) || inLeft != 0)
-        return QChar::ReplacementCharacter;
+        return std::nullopt;
     iconv(converter, nullptr, nullptr, &outPointer, &outLeft);
     if (sizeof out - outLeft != 2)
-        return QChar::ReplacementCharacter;
+        return std::nullopt;
     return QChar(
         char16_t(static_cast<unsigned char>(out[0]) | (static_cast<unsigned char>(out[1]) << 8)));
 }
@@ -61,23 +62,32 @@ QChar decodeByte(iconv_t converter, unsigned char byte) {
 CodePage::CodePage(int number)
     : number_(number)
     , toByte_(new unsigned char[0x10000]()) {
-    for (int byte = 0; byte < 256; ++byte)
-        toChar_[byte] = byte < 0x80 ? QChar(char16_t(byte)) : QChar::ReplacementCharacter;
     const int index = indexOf(number);
     iconv_t converter =
-        index < 0 ? iconv_t(-1) : iconv_open("UTF-16LE", knownPages[index].iconvName);
+        index < 0 ? iconv_t(-1) : iconv_open("UTF-16LE", knownPages[std::size_t(index)].iconvName);
+    std::array<std::optional<QChar>, 256> decoded;
     if (converter != iconv_t(-1)) {
         for (int byte = 0; byte < 256; ++byte)
-            toChar_[byte] = decodeByte(converter, static_cast<unsigned char>(byte));
+            decoded[byte] = decodeByte(converter, static_cast<unsigned char>(byte));
         iconv_close(converter);
         valid_ = true;
+    } else {
+        // Without glibc's tables the page still reads ASCII.
+        for (int byte = 0; byte < 0x80; ++byte)
+            decoded[byte] = QChar(char16_t(byte));
     }
-    // Later bytes never displace earlier ones, so a character that two bytes decode to encodes
-    // to the lower byte.
-    for (int byte = 255; byte >= 0; --byte) {
-        if (toChar_[byte] != QChar::ReplacementCharacter)
-            toByte_[toChar_[byte].unicode()] = static_cast<unsigned char>(byte);
+    for (int byte = 0; byte < 256; ++byte) {
+        defined_[byte] = decoded[byte].has_value();
+        if (decoded[byte]) {
+            toChar_[byte] = *decoded[byte];
+            continue;
+        }
+        const QChar latin1{char16_t(byte)};
+        const bool taken = std::find(decoded.begin(), decoded.end(), latin1) != decoded.end();
+        toChar_[byte] = taken ? QChar(char16_t(0xF700 + byte)) : latin1;
     }
+    for (int byte = 255; byte >= 0; --byte)
+        toByte_[toChar_[byte].unicode()] = static_cast<unsigned char>(byte);
 }
 
 CodePage::~CodePage() = default;
@@ -95,9 +105,8 @@ const CodePage* CodePage::windows(int number) {
 const CodePage& CodePage::greek() {
     static const CodePage* const page = [] {
         const CodePage* found = windows(1253);
-        // Without glibc's tables the page still decodes ASCII, so text never goes missing.
-        static const CodePage fallback(1253);
-        return found ? found : &fallback;
+        static const CodePage withoutTables(1253);
+        return found ? found : &withoutTables;
     }();
     return *page;
 }

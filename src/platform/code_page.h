@@ -9,8 +9,9 @@
 #include <optional>
 
 // Single-byte code pages, built once from glibc's iconv tables: one byte is one character.
-// Bytes the code page leaves undefined decode to U+FFFD. Pages are shared and immutable, so any
-// thread may use them.
+// A byte the code page leaves undefined still stands for one character, itself read as Latin-1 or
+// a private-use character when that one is taken, so that any bytes survive decode and encode.
+// Pages are shared and immutable, so any thread may use them.
 class CodePage {
 public:
     // The Windows code page with this number (1253 Greek, 1252 Western, ...); null if unknown or
@@ -20,6 +21,8 @@ public:
 
     int number() const { return number_; }
     QChar toChar(unsigned char byte) const { return toChar_[byte]; }
+    // False for the bytes the code page leaves undefined.
+    bool defines(unsigned char byte) const { return defined_[byte]; }
     std::optional<unsigned char> toByte(QChar c) const {
         const unsigned char byte = toByte_[c.unicode()];
         if (toChar_[byte] != c)
@@ -37,6 +40,7 @@ private:
     explicit CodePage(int number);
     int number_;
     QChar toChar_[256];
+    bool defined_[256] = {};
     // Indexed by UTF-16 unit; an entry counts only when toChar_ maps it back.
     std::unique_ptr<unsigned char[]> toByte_;
     bool valid_ = false;

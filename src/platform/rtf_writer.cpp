@@ -79,7 +79,8 @@ public:
             } else if (c == '\t') {
                 std::memcpy(out, "\\tab ", 5);
                 out += 5;
-            } else if (const std::optional<unsigned char> byte = page.toByte(character)) {
+            } else if (const std::optional<unsigned char> byte = page.toByte(character);
+                       byte && page.defines(*byte)) {
                 static constexpr char hex[] = "0123456789abcdef";
                 out[0] = '\\';
                 out[1] = '\'';

@@ -1,5 +1,6 @@
 #include "platform/code_page.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <thread>
@@ -17,7 +18,7 @@ private slots:
     void knownPages();
     void unknownAndMultiBytePages_data();
     void unknownAndMultiBytePages();
-    void everyDefinedByteRoundTrips();
+    void everyByteRoundTrips();
     void builtOnceAcrossThreads();
 };
 
@@ -39,11 +40,24 @@ void CodePageTest::greekEncodes() {
 
 void CodePageTest::undefinedBytes() {
     const CodePage& greek = CodePage::greek();
-    QCOMPARE(greek.toChar(0xaa), QChar(QChar::ReplacementCharacter));
-    QCOMPARE(greek.toChar(0xd2), QChar(QChar::ReplacementCharacter));
-    QCOMPARE(greek.toChar(0xff), QChar(QChar::ReplacementCharacter));
-    QCOMPARE(greek.toByte(QChar::ReplacementCharacter), std::nullopt);
-    QCOMPARE(greek.decode("a\xaa"), u"a\uFFFD"_qs);
+    for (const unsigned char byte : {0xaa, 0xd2, 0xff, 0x81}) {
+        QVERIFY(!greek.defines(byte));
+        QCOMPARE(greek.toChar(byte), QChar(char16_t(byte)));
+    }
+    QVERIFY(greek.defines(0xf4));
+    QVERIFY(greek.defines(0x00));
+
+    // Any bytes survive, whatever the page thinks of them.
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte.append(char(byte));
+    for (const int number : {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 437}) {
+        const CodePage* page = CodePage::windows(number);
+        QVERIFY(page);
+        const QString text = page->decode(everyByte);
+        QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
+        QCOMPARE(page->encode(text), everyByte);
+    }
 }
 
 void CodePageTest::charactersOutsideThePage() {
@@ -104,14 +118,12 @@ void CodePageTest::unknownAndMultiBytePages() {
     QCOMPARE(CodePage::windows(number), nullptr);
 }
 
-void CodePageTest::everyDefinedByteRoundTrips() {
+void CodePageTest::everyByteRoundTrips() {
     for (const int number : {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}) {
         const CodePage* page = CodePage::windows(number);
         QVERIFY(page);
         for (int byte = 0; byte < 256; ++byte) {
             const QChar c = page->toChar(static_cast<unsigned char>(byte));
-            if (c == QChar::ReplacementCharacter)
-                continue;
             QVERIFY2(page->toByte(c) == std::optional<unsigned char>(byte),
                      qPrintable(QStringLiteral("page %1 byte %2").arg(number).arg(byte)));
         }

@@ -360,8 +360,8 @@ void RtfReaderTest::codePages_data() {
         << QByteArray("{\\rtf1\\ansi\\ansicpg1253 \xe1\xe2}") << u"αβ"_qs;
     QTest::newRow("unknown code page keeps Western")
         << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'e1}") << u"á"_qs;
-    QTest::newRow("undefined byte")
-        << QByteArray("{\\rtf1\\ansi\\ansicpg1253 \\'aa}") << u"\uFFFD"_qs;
+    QTest::newRow("undefined byte reads as Latin-1")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1253 \\'aa}") << u"\u00AA"_qs;
 }
 
 void RtfReaderTest::codePages() {

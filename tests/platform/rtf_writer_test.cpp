@@ -101,6 +101,7 @@ void RtfWriterTest::escapes_data() {
     QTest::newRow("tab keeps its space") << u"a\tb\t"_qs << u"a\\tab b\\tab "_qs;
     QTest::newRow("Windows-1253 symbols") << u"€«»\u00A0£"_qs << u"\\'80\\'ab\\'bb\\'a0\\'a3"_qs;
     QTest::newRow("Latin outside the code page") << u"café ă"_qs << u"caf\\u233? \\u259?"_qs;
+    QTest::newRow("character of a byte the page leaves undefined") << u"\u00AA"_qs << u"\\u170?"_qs;
     QTest::newRow("emoji as surrogate pair") << u"😀"_qs << u"\\u-10179?\\u-8704?"_qs;
     QTest::newRow("above 32767 is negative") << u"\uFFFD"_qs << u"\\u-3?"_qs;
     QTest::newRow("control character") << u"\x01"_qs << u"\\'01"_qs;
