@@ -196,13 +196,15 @@ private:
         return lastFont_;
     }
 
+    // RTF colours have red, green and blue only: the top byte of a colour is not written.
     int colorIndex(std::optional<OleColor> color) {
         if (!color || isSystemColor(*color))
             return 0;
-        auto found = colorIndexes_.constFind(*color);
+        const OleColor rgb = *color & 0xFFFFFF;
+        auto found = colorIndexes_.constFind(rgb);
         if (found == colorIndexes_.cend()) {
-            colors_.append(*color);
-            found = colorIndexes_.insert(*color, int(colors_.size()));
+            colors_.append(rgb);
+            found = colorIndexes_.insert(rgb, int(colors_.size()));
         }
         return *found;
     }

@@ -282,18 +282,20 @@ void RtfWriterTest::normalisedForms() {
     odd.color = OleColors::WindowText;
     const RichDocument document{
         {paragraph({TextRun{u"one"_qs, tahoma}, TextRun{QString(), format(u"Arial"_qs, 12)},
-                    TextRun{u" two"_qs, tahoma}, TextRun{u"x"_qs, odd}},
+                    TextRun{u" two"_qs, tahoma}, TextRun{u"x"_qs, odd},
+                    TextRun{u"y"_qs, colored(tahoma, 0x7F123456)}},
                    tahoma)}};
     const QString rtf = Rtf::write(document);
 
     const RichDocument read = Rtf::read(rtf);
     QCOMPARE(read.paragraphs.size(), 1);
     const QList<TextRun>& runs = read.paragraphs[0].runs;
-    QCOMPARE(runs.size(), 2);
+    QCOMPARE(runs.size(), 3);
     QCOMPARE(runs[0].text, u"one two"_qs);
     QCOMPARE(runs[1].format.fontName, u"Arial"_qs);
     QCOMPARE(runs[1].format.size, 10.5);
     QVERIFY(!runs[1].format.color);
+    QCOMPARE(runs[2].format.color, std::optional<OleColor>(0x123456));
     QCOMPARE(Rtf::write(read), rtf);
 }
 
