@@ -7,15 +7,13 @@
 // What the RTF reader and writer must agree on for a written document to read back equal.
 namespace Rtf {
 
-// The code page the writer declares with \ansicpg; fonts without a known character set use it.
-inline constexpr int DocumentCodePage = 1253;
-
 // Font sizes travel in half points (\fsN); larger values are clamped, as a rich edit control
 // clamps them.
 inline constexpr int MaxHalfPoints = 3276;
 
-// The code page of a font's \fcharset; null for character sets that name none (0 would be
-// 1252, but 1 "default" and the multi-byte sets fall back on the document's code page).
+// The code page a font's \fcharset names (0 Western, 2 symbol read as Western, 161 Greek, ...);
+// null for the sets that name none, such as 1 "default" and the multi-byte ones, whose text falls
+// back on the document's code page.
 const CodePage* codePageOfCharset(int charset);
 
 // The page that \'hh escapes of text in a font are written and read in. A font that declares no
