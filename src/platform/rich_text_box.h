@@ -10,6 +10,11 @@
 // The rich text box: a QTextEdit that exchanges its content as RTF (our reader and writer) and
 // offers the members the program uses, under their familiar names. Reading a character format
 // of a selection that mixes formats gives std::nullopt ("mixed").
+//
+// Positions count QTextDocument characters: a paragraph break is one character, although Text
+// writes it as CR LF. Positions beyond the end mean the end, so SelStart = length of Text puts
+// the caret at the end. A box that only ever grows (the dialogue) should switch undo off with
+// setUndoRedoEnabled(false), or its undo stack keeps a second copy of everything appended.
 class RichTextBox : public QTextEdit {
     Q_OBJECT
 
@@ -20,10 +25,14 @@ public:
 
     // Plain characters, paragraphs joined by CR LF; a box holding only formatting reads empty.
     QString Text() const;
+    // Replaces the content; the new characters keep the insertion format of the caret, so
+    // emptying a box does not forget the format of what is typed next.
     void setText(const QString& text);
     // The whole content as one RTF document; setting replaces the content.
     QString TextRTF() const;
     void setTextRTF(const QString& rtf);
+    RichDocument richDocument() const;
+    void setRichDocument(const RichDocument& document);
 
     int SelStart() const;
     void setSelStart(int position); // also collapses the selection, as the platform control does
@@ -35,7 +44,10 @@ public:
     // Appends a document at the end without touching the rest; costs the same however long the
     // content already is.
     void appendDocument(const RichDocument& document);
+    // The position after the last character, the caret position of "at the end".
+    int endPosition() const;
 
+    // Default text reads as the box's font and its palette's text colour.
     std::optional<QString> SelFontName() const;
     std::optional<double> SelFontSize() const;
     std::optional<OleColor> SelColor() const;
@@ -51,9 +63,10 @@ public:
     void setSelUnderline(bool on);
     void setSelStrikeThru(bool on);
 
-    OleColor BackColor() const;
+    OleColor BackColor() const { return backColor_; }
     void setBackColor(OleColor color);
-    void setFontCharset(int charset);
+    // The character set of runs that carry none of their own (typed text), as RTF writes it.
+    void setFontCharset(int charset) { charset_ = charset; }
     int fontCharset() const { return charset_; }
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
@@ -70,19 +83,32 @@ signals:
     // The character code as the platform gives it (13 Enter, 10 Ctrl+Enter, 9 Tab and Ctrl+I,
     // 2 Ctrl+B, ...); a handler that sets it to 0 discards the key.
     void keyPress(int& keyAscii);
-    // The key code (Qt::Key) with the modifiers; a handler that sets it to 0 discards the key.
+    // The key code (Qt::Key) with the modifiers, raised before keyPress; a handler that sets it
+    // to 0 discards the key, and no keyPress follows.
     void keyDown(int& keyCode, Qt::KeyboardModifiers modifiers);
     void selChange();
     void gotFocus();
     void mouseReleased(Qt::MouseButton button);
 
 protected:
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
+    QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    void passToTextEdit(QKeyEvent* event);
+    void keepFormatOfEmptiedParagraph(const QTextCharFormat& format);
+    void mergeSelectionFormat(const QTextCharFormat& modifier);
+    void noteCursorMoved();
+
     int charset_ = 0;
     OleColor backColor_ = OleColors::WindowBackground;
+    int reportedPosition_ = 0;
+    int reportedAnchor_ = 0;
 };

@@ -1,0 +1,72 @@
+#include "file_bytes.h"
+
+#include "failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace FileBytes {
+
+namespace {
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+Failure openFailure(const QString& path, const QString& reason, bool writing) {
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        return Failure(ErrorNumber::PathNotFound, QStringLiteral("Path not found: %1").arg(shown(path)));
+    if (!writing && !info.exists())
+        return Failure(ErrorNumber::FileNotFound, QStringLiteral("File not found: %1").arg(shown(path)));
+    if (info.isDir())
+        return Failure(ErrorNumber::PathFileAccess,
+                       QStringLiteral("Path/File access error: %1 is a folder").arg(shown(path)));
+    const bool denied = writing ? (info.exists() ? !info.isWritable()
+                                                 : !QFileInfo(info.absolutePath()).isWritable())
+                                : !info.isReadable();
+    if (denied)
+        return Failure(ErrorNumber::PermissionDenied,
+                       QStringLiteral("Permission denied: %1").arg(shown(path)));
+    return Failure(ErrorNumber::PathFileAccess,
+                   QStringLiteral("Path/File access error: %1 (%2)").arg(shown(path), reason));
+}
+
+Failure tooLarge(const QString& path) {
+    return Failure(ErrorNumber::FileTooLarge,
+                   QStringLiteral("The file %1 is larger than %2 MiB and cannot be loaded.")
+                       .arg(shown(path))
+                       .arg(MaximumSize / (1024 * 1024)));
+}
+
+} // namespace
+
+QByteArray read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw openFailure(path, file.errorString(), false);
+    if (file.size() > MaximumSize)
+        throw tooLarge(path);
+    // The size of a device or a growing file says nothing; the read itself stays bounded.
+    QByteArray bytes = file.read(MaximumSize + 1);
+    if (bytes.size() > MaximumSize)
+        throw tooLarge(path);
+    if (file.error() != QFileDevice::NoError)
+        throw Failure(ErrorNumber::PathFileAccess, QStringLiteral("Path/File access error: %1 (%2)")
+                                                       .arg(shown(path), file.errorString()));
+    return bytes;
+}
+
+void writeAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw openFailure(path, file.errorString(), true);
+    file.write(bytes);
+    if (!file.commit())
+        throw Failure(ErrorNumber::PathFileAccess, QStringLiteral("Path/File access error: %1 (%2)")
+                                                       .arg(shown(path), file.errorString()));
+}
+
+} // namespace FileBytes

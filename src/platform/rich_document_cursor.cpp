@@ -1,0 +1,155 @@
+#include "rich_document_cursor.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace RichDocumentCursor {
+
+namespace {
+
+// RTF keeps a character set with every font; Qt has no such attribute, so it rides along.
+constexpr int CharsetProperty = QTextFormat::UserProperty + 1;
+
+QString fontNameOf(const QTextCharFormat& format) {
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.isEmpty() ? QString() : families.first();
+}
+
+struct Span {
+    int from;
+    int to;
+};
+
+// The part of [from, to) that lies in [start, start + length), empty when they do not meet.
+Span overlap(int start, int length, int from, int to) {
+    return {std::max(start, from), std::min(start + length, to)};
+}
+
+void appendRun(RichParagraph& paragraph, const QString& text, const CharFormat& format) {
+    if (!paragraph.runs.isEmpty() && paragraph.runs.last().format == format) {
+        paragraph.runs.last().text += text;
+        return;
+    }
+    paragraph.runs.append(TextRun{text, format});
+}
+
+} // namespace
+
+QTextCharFormat toTextCharFormat(const CharFormat& format) {
+    QTextCharFormat result;
+    if (!format.fontName.isEmpty())
+        result.setFontFamilies(QStringList{format.fontName});
+    if (format.size > 0)
+        result.setFontPointSize(format.size);
+    result.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
+    result.setFontItalic(format.italic);
+    result.setFontUnderline(format.underline);
+    result.setFontStrikeOut(format.strikethrough);
+    if (format.color)
+        result.setForeground(toQColor(*format.color, QPalette()));
+    if (format.charset != 0)
+        result.setProperty(CharsetProperty, format.charset);
+    return result;
+}
+
+CharFormat toCharFormat(const QTextCharFormat& format, int defaultCharset) {
+    CharFormat result;
+    result.fontName = fontNameOf(format);
+    if (format.hasProperty(QTextFormat::FontPointSize))
+        result.size = format.fontPointSize();
+    result.bold = format.fontWeight() > QFont::Medium;
+    result.italic = format.fontItalic();
+    result.underline = format.fontUnderline();
+    result.strikethrough = format.fontStrikeOut();
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        result.color = toOleColor(format.foreground().color());
+    result.charset = format.hasProperty(CharsetProperty) ? format.intProperty(CharsetProperty)
+                                                         : defaultCharset;
+    return result;
+}
+
+void insert(QTextCursor& cursor, const RichDocument& document) {
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    // What a run leaves open (font, size, colour) it takes from where it is inserted.
+    const QTextCharFormat insertionFormat = cursor.charFormat();
+    const auto inserted = [&](const CharFormat& format) {
+        QTextCharFormat result = insertionFormat;
+        result.merge(toTextCharFormat(format));
+        return result;
+    };
+    bool first = true;
+    for (const RichParagraph& paragraph : document.paragraphs) {
+        if (!first)
+            cursor.insertBlock(cursor.blockFormat(), inserted(paragraph.markFormat));
+        else if (cursor.block().length() == 1)
+            cursor.setBlockCharFormat(inserted(paragraph.markFormat));
+        first = false;
+        for (const TextRun& run : paragraph.runs) {
+            if (!run.text.isEmpty())
+                cursor.insertText(run.text, inserted(run.format));
+        }
+    }
+    cursor.endEditBlock();
+}
+
+RichDocument read(const QTextDocument& document, int from, int to, int defaultCharset) {
+    RichDocument result;
+    const QTextBlock last = document.findBlock(std::max(from, to));
+    for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
+        RichParagraph paragraph;
+        paragraph.markFormat = toCharFormat(block.charFormat(), defaultCharset);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const Span span = overlap(fragment.position(), fragment.length(), from, to);
+            if (span.from >= span.to)
+                continue;
+            appendRun(paragraph,
+                      fragment.text().mid(span.from - fragment.position(), span.to - span.from),
+                      toCharFormat(fragment.charFormat(), defaultCharset));
+        }
+        result.paragraphs.append(paragraph);
+        if (block == last)
+            break;
+    }
+    return result;
+}
+
+RichDocument read(const QTextDocument& document, int defaultCharset) {
+    return read(document, 0, document.characterCount() - 1, defaultCharset);
+}
+
+QString plainText(const QTextDocument& document, int from, int to) {
+    QString result;
+    const QTextBlock last = document.findBlock(std::max(from, to));
+    for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
+        const int start = block.position();
+        const Span span = overlap(start, block.length() - 1, from, to);
+        if (span.from < span.to)
+            result += block.text().mid(span.from - start, span.to - span.from);
+        if (block == last)
+            break;
+        result += QStringLiteral("\r\n");
+    }
+    return result;
+}
+
+void forEachFormat(const QTextDocument& document, int from, int to,
+                   const std::function<bool(const QTextCharFormat&)>& visit) {
+    const QTextBlock last = document.findBlock(std::max(from, to));
+    for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const Span span = overlap(fragment.position(), fragment.length(), from, to);
+            if (span.from < span.to && !visit(fragment.charFormat()))
+                return;
+        }
+        if (block == last)
+            return;
+    }
+}
+
+} // namespace RichDocumentCursor

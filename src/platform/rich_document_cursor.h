@@ -1,0 +1,39 @@
+#pragma once
+
+#include "rich_text.h"
+
+#include <QTextCharFormat>
+
+#include <functional>
+
+class QTextCursor;
+class QTextDocument;
+
+// Carries the program's formatted text in and out of a QTextDocument. A paragraph's mark format
+// is the block's own character format, the one an empty block shows and types with. A property a
+// run leaves unset (no font name, no size, automatic colour, charset 0) is left unset in a fresh
+// document, so reading it back gives the same runs.
+namespace RichDocumentCursor {
+
+QTextCharFormat toTextCharFormat(const CharFormat& format);
+// Runs without a character set of their own take the box's.
+CharFormat toCharFormat(const QTextCharFormat& format, int defaultCharset);
+
+// Inserts the paragraphs at the cursor, replacing its selection: a document of n paragraphs adds
+// n - 1 paragraph breaks, the way an edit control takes the final paragraph mark of a document.
+// What a run leaves unset it takes from the format at the cursor.
+void insert(QTextCursor& cursor, const RichDocument& document);
+
+// The characters between two positions as runs; equal neighbouring formats join into one run.
+RichDocument read(const QTextDocument& document, int from, int to, int defaultCharset);
+RichDocument read(const QTextDocument& document, int defaultCharset);
+
+// Plain characters between two positions, paragraphs joined by CR LF.
+QString plainText(const QTextDocument& document, int from, int to);
+
+// Calls visit with the format of every stretch of characters between two positions, in order,
+// until visit returns false. Paragraph breaks are not characters of any stretch.
+void forEachFormat(const QTextDocument& document, int from, int to,
+                   const std::function<bool(const QTextCharFormat&)>& visit);
+
+} // namespace RichDocumentCursor

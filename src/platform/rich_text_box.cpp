@@ -1,0 +1,440 @@
+#include "rich_text_box.h"
+
+#include "code_page.h"
+#include "failure.h"
+#include "file_bytes.h"
+#include "key_ascii.h"
+#include "rich_document_cursor.h"
+#include "rtf_reader.h"
+#include "rtf_writer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QStringList rtfMimeTypes{QStringLiteral("text/rtf"), QStringLiteral("application/rtf")};
+
+// Ctrl+letter reaches the text edit only for the clipboard, undo and select-all; the other
+// letters belong to the handlers (Ctrl+B, Ctrl+I, Ctrl+U format in the macro editor).
+bool isEditingShortcut(int key) {
+    switch (key) {
+    case Qt::Key_A:
+    case Qt::Key_C:
+    case Qt::Key_V:
+    case Qt::Key_X:
+    case Qt::Key_Y:
+    case Qt::Key_Z:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isControlLetter(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier) &&
+           event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z;
+}
+
+bool isEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+QString decodePlainText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return CodePage::greek().decode(bytes);
+}
+
+QByteArray rtfOf(const QMimeData& source) {
+    for (const QString& type : rtfMimeTypes) {
+        if (source.hasFormat(type))
+            return source.data(type);
+    }
+    return {};
+}
+
+QString fontNameOf(const QTextCharFormat& format, const QFont& defaultFont) {
+    const QString name = RichDocumentCursor::toCharFormat(format, 0).fontName;
+    return name.isEmpty() ? defaultFont.family() : name;
+}
+
+// The value every character of the selection shares, nullopt when they differ; without a
+// selection, the value of the insertion format.
+template <typename Value>
+std::optional<Value> selectionValue(const QTextEdit& box,
+                                    const std::function<Value(const QTextCharFormat&)>& valueOf) {
+    const QTextCursor cursor = box.textCursor();
+    if (!cursor.hasSelection())
+        return valueOf(cursor.charFormat());
+    std::optional<Value> common;
+    bool mixed = false;
+    RichDocumentCursor::forEachFormat(*box.document(), cursor.selectionStart(),
+                                      cursor.selectionEnd(), [&](const QTextCharFormat& format) {
+                                          const Value value = valueOf(format);
+                                          if (!common)
+                                              common = value;
+                                          mixed = value != *common;
+                                          return !mixed;
+                                      });
+    if (mixed)
+        return std::nullopt;
+    // A selection of paragraph breaks alone has no characters to ask.
+    return common ? common : valueOf(cursor.charFormat());
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget* parent)
+    : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setTabChangesFocus(false);
+    // The right button belongs to context help, as on the platform control, which has no menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::noteCursorMoved);
+    connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::noteCursorMoved);
+}
+
+QString RichTextBox::Text() const {
+    return RichDocumentCursor::plainText(*document(), 0, endPosition());
+}
+
+void RichTextBox::setText(const QString& text) {
+    const QTextCharFormat format = textCursor().charFormat();
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->clear();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.setBlockCharFormat(format);
+    cursor.insertText(text, format);
+    document()->setUndoRedoEnabled(undo);
+    setTextCursor(QTextCursor(document()));
+}
+
+QString RichTextBox::TextRTF() const {
+    return Rtf::write(richDocument());
+}
+
+void RichTextBox::setTextRTF(const QString& rtf) {
+    setRichDocument(Rtf::read(QStringView(rtf)));
+}
+
+RichDocument RichTextBox::richDocument() const {
+    return RichDocumentCursor::read(*document(), charset_);
+}
+
+void RichTextBox::setRichDocument(const RichDocument& richDocument) {
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->clear();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    RichDocumentCursor::insert(cursor, richDocument);
+    document()->setUndoRedoEnabled(undo);
+    setTextCursor(QTextCursor(document()));
+}
+
+int RichTextBox::SelStart() const {
+    return textCursor().selectionStart();
+}
+
+void RichTextBox::setSelStart(int position) {
+    if (position < 0)
+        throw Failure(ErrorNumber::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::min(position, endPosition()));
+    setTextCursor(cursor);
+}
+
+int RichTextBox::SelLength() const {
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void RichTextBox::setSelLength(int length) {
+    if (length < 0)
+        throw Failure(ErrorNumber::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    cursor.setPosition(start);
+    cursor.setPosition(start + std::min(length, endPosition() - start), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString RichTextBox::SelText() const {
+    const QTextCursor cursor = textCursor();
+    return RichDocumentCursor::plainText(*document(), cursor.selectionStart(),
+                                         cursor.selectionEnd());
+}
+
+void RichTextBox::setSelText(const QString& text) {
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
+void RichTextBox::setSelRTF(const QString& rtf) {
+    QTextCursor cursor = textCursor();
+    RichDocumentCursor::insert(cursor, Rtf::read(QStringView(rtf)));
+    setTextCursor(cursor);
+}
+
+void RichTextBox::appendDocument(const RichDocument& richDocument) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    RichDocumentCursor::insert(cursor, richDocument);
+}
+
+int RichTextBox::endPosition() const {
+    return document()->characterCount() - 1;
+}
+
+std::optional<QString> RichTextBox::SelFontName() const {
+    const QFont font = document()->defaultFont();
+    return selectionValue<QString>(
+        *this, [&](const QTextCharFormat& format) { return fontNameOf(format, font); });
+}
+
+std::optional<double> RichTextBox::SelFontSize() const {
+    const double defaultSize = document()->defaultFont().pointSizeF();
+    return selectionValue<double>(*this, [&](const QTextCharFormat& format) {
+        return format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
+                                                              : defaultSize;
+    });
+}
+
+std::optional<OleColor> RichTextBox::SelColor() const {
+    const OleColor defaultColor = toOleColor(palette().color(QPalette::Text));
+    return selectionValue<OleColor>(*this, [&](const QTextCharFormat& format) {
+        return format.hasProperty(QTextFormat::ForegroundBrush)
+                   ? toOleColor(format.foreground().color())
+                   : defaultColor;
+    });
+}
+
+std::optional<bool> RichTextBox::SelBold() const {
+    return selectionValue<bool>(
+        *this, [](const QTextCharFormat& format) { return format.fontWeight() > QFont::Medium; });
+}
+
+std::optional<bool> RichTextBox::SelItalic() const {
+    return selectionValue<bool>(*this,
+                                [](const QTextCharFormat& format) { return format.fontItalic(); });
+}
+
+std::optional<bool> RichTextBox::SelUnderline() const {
+    return selectionValue<bool>(
+        *this, [](const QTextCharFormat& format) { return format.fontUnderline(); });
+}
+
+std::optional<bool> RichTextBox::SelStrikeThru() const {
+    return selectionValue<bool>(
+        *this, [](const QTextCharFormat& format) { return format.fontStrikeOut(); });
+}
+
+void RichTextBox::setSelFontName(const QString& name) {
+    QTextCharFormat modifier;
+    modifier.setFontFamilies(QStringList{name});
+    mergeSelectionFormat(modifier);
+}
+
+void RichTextBox::setSelFontSize(double points) {
+    if (!(points > 0))
+        throw Failure(ErrorNumber::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    QTextCharFormat modifier;
+    modifier.setFontPointSize(points);
+    mergeSelectionFormat(modifier);
+}
+
+void RichTextBox::setSelColor(OleColor color) {
+    QTextCharFormat modifier;
+    modifier.setForeground(toQColor(color, palette()));
+    mergeSelectionFormat(modifier);
+}
+
+void RichTextBox::setSelBold(bool on) {
+    QTextCharFormat modifier;
+    modifier.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeSelectionFormat(modifier);
+}
+
+void RichTextBox::setSelItalic(bool on) {
+    QTextCharFormat modifier;
+    modifier.setFontItalic(on);
+    mergeSelectionFormat(modifier);
+}
+
+void RichTextBox::setSelUnderline(bool on) {
+    QTextCharFormat modifier;
+    modifier.setFontUnderline(on);
+    mergeSelectionFormat(modifier);
+}
+
+void RichTextBox::setSelStrikeThru(bool on) {
+    QTextCharFormat modifier;
+    modifier.setFontStrikeOut(on);
+    mergeSelectionFormat(modifier);
+}
+
+void RichTextBox::mergeSelectionFormat(const QTextCharFormat& modifier) {
+    // The caret's format lasts only until the caret moves; an empty paragraph also keeps it in
+    // its own format, so clicking into an empty box does not lose it.
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection() && cursor.block().length() == 1)
+        cursor.mergeBlockCharFormat(modifier);
+    mergeCurrentCharFormat(modifier);
+}
+
+void RichTextBox::setBackColor(OleColor color) {
+    backColor_ = color;
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, toQColor(color, QApplication::palette(this)));
+    setPalette(colors);
+}
+
+void RichTextBox::LoadFile(const QString& path, FileType type) {
+    const QByteArray bytes = FileBytes::read(path);
+    if (type == FileType::PlainText) {
+        setText(decodePlainText(bytes));
+        return;
+    }
+    if (!Rtf::looksLikeRtf(QString::fromLatin1(bytes.left(16))))
+        throw Failure(ErrorNumber::InvalidRtf,
+                      QStringLiteral("Invalid file format: %1 is not a rich text file")
+                          .arg(QDir::toNativeSeparators(path)));
+    setRichDocument(Rtf::read(QByteArrayView(bytes)));
+}
+
+void RichTextBox::SaveFile(const QString& path, FileType type) const {
+    const QByteArray bytes = type == FileType::PlainText ? Text().toUtf8() : TextRTF().toLatin1();
+    FileBytes::writeAtomically(path, bytes);
+}
+
+bool RichTextBox::event(QEvent* event) {
+    // Tab is a key like any other here: the handlers see it before any focus change.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            // Not even the parent may take it as a focus move.
+            key->accept();
+            return true;
+        }
+    }
+    return QTextEdit::event(event);
+}
+
+bool RichTextBox::focusNextPrevChild(bool) {
+    return false;
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    int keyCode = event->key();
+    emit keyDown(keyCode, event->modifiers());
+    if (keyCode == 0) {
+        event->accept();
+        return;
+    }
+    int keyAscii = keyAsciiOf(*event);
+    if (keyAscii != 0) {
+        emit keyPress(keyAscii);
+        if (keyAscii == 0) {
+            event->accept();
+            return;
+        }
+    }
+    passToTextEdit(event);
+}
+
+void RichTextBox::passToTextEdit(QKeyEvent* event) {
+    if (isControlLetter(*event) && !isEditingShortcut(event->key())) {
+        event->accept();
+        return;
+    }
+    // Every Enter (also Shift+Enter and Ctrl+Enter) starts a paragraph: the documents have no
+    // line breaks inside a paragraph.
+    if (isEnter(*event) && !event->modifiers().testFlag(Qt::AltModifier)) {
+        QKeyEvent plain(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    const int lengthBefore = document()->characterCount();
+    const QTextCharFormat formatBefore = textCursor().charFormat();
+    QTextEdit::keyPressEvent(event);
+    if (document()->characterCount() < lengthBefore)
+        keepFormatOfEmptiedParagraph(formatBefore);
+}
+
+// Deleting the last characters of a paragraph keeps their format for what is typed next, as
+// the platform control does; a QTextEdit would fall back to the paragraph's own format.
+void RichTextBox::keepFormatOfEmptiedParagraph(const QTextCharFormat& format) {
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || cursor.block().length() != 1)
+        return;
+    cursor.joinPreviousEditBlock();
+    cursor.setBlockCharFormat(format);
+    cursor.endEditBlock();
+    setCurrentCharFormat(format);
+}
+
+void RichTextBox::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    emit gotFocus();
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
+    QTextEdit::mouseReleaseEvent(event);
+    emit mouseReleased(event->button());
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasText() || !rtfOf(*source).isEmpty();
+}
+
+QMimeData* RichTextBox::createMimeDataFromSelection() const {
+    const QTextCursor cursor = textCursor();
+    const int from = cursor.selectionStart();
+    const int to = cursor.selectionEnd();
+    auto* data = new QMimeData;
+    QString text = RichDocumentCursor::plainText(*document(), from, to);
+    data->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const RichDocument selection = RichDocumentCursor::read(*document(), from, to, charset_);
+    data->setData(rtfMimeTypes.first(), Rtf::write(selection).toLatin1());
+    return data;
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source) {
+    // Only plain text and RTF come in: pasted HTML could carry images and remote resources.
+    QTextCursor cursor = textCursor();
+    const QByteArray rtf = rtfOf(*source);
+    if (!rtf.isEmpty())
+        RichDocumentCursor::insert(cursor, Rtf::read(QByteArrayView(rtf)));
+    else if (source->hasText())
+        cursor.insertText(source->text());
+    setTextCursor(cursor);
+}
+
+QVariant RichTextBox::loadResource(int, const QUrl&) {
+    return {};
+}
+
+void RichTextBox::noteCursorMoved() {
+    const QTextCursor cursor = textCursor();
+    if (cursor.position() == reportedPosition_ && cursor.anchor() == reportedAnchor_)
+        return;
+    reportedPosition_ = cursor.position();
+    reportedAnchor_ = cursor.anchor();
+    emit selChange();
+}
