@@ -18,9 +18,11 @@ QString shown(const QString& path) {
 Failure openFailure(const QString& path, const QString& reason, bool writing) {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
-        return Failure(ErrorNumber::PathNotFound, QStringLiteral("Path not found: %1").arg(shown(path)));
+        return Failure(ErrorNumber::PathNotFound,
+                       QStringLiteral("Path not found: %1").arg(shown(path)));
     if (!writing && !info.exists())
-        return Failure(ErrorNumber::FileNotFound, QStringLiteral("File not found: %1").arg(shown(path)));
+        return Failure(ErrorNumber::FileNotFound,
+                       QStringLiteral("File not found: %1").arg(shown(path)));
     if (info.isDir())
         return Failure(ErrorNumber::PathFileAccess,
                        QStringLiteral("Path/File access error: %1 is a folder").arg(shown(path)));
@@ -54,8 +56,9 @@ QByteArray read(const QString& path) {
     if (bytes.size() > MaximumSize)
         throw tooLarge(path);
     if (file.error() != QFileDevice::NoError)
-        throw Failure(ErrorNumber::PathFileAccess, QStringLiteral("Path/File access error: %1 (%2)")
-                                                       .arg(shown(path), file.errorString()));
+        throw Failure(
+            ErrorNumber::PathFileAccess,
+            QStringLiteral("Path/File access error: %1 (%2)").arg(shown(path), file.errorString()));
     return bytes;
 }
 
@@ -65,8 +68,9 @@ void writeAtomically(const QString& path, const QByteArray& bytes) {
         throw openFailure(path, file.errorString(), true);
     file.write(bytes);
     if (!file.commit())
-        throw Failure(ErrorNumber::PathFileAccess, QStringLiteral("Path/File access error: %1 (%2)")
-                                                       .arg(shown(path), file.errorString()));
+        throw Failure(
+            ErrorNumber::PathFileAccess,
+            QStringLiteral("Path/File access error: %1 (%2)").arg(shown(path), file.errorString()));
 }
 
 } // namespace FileBytes

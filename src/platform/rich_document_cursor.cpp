@@ -66,8 +66,8 @@ CharFormat toCharFormat(const QTextCharFormat& format, int defaultCharset) {
     result.strikethrough = format.fontStrikeOut();
     if (format.hasProperty(QTextFormat::ForegroundBrush))
         result.color = toOleColor(format.foreground().color());
-    result.charset = format.hasProperty(CharsetProperty) ? format.intProperty(CharsetProperty)
-                                                         : defaultCharset;
+    result.charset =
+        format.hasProperty(CharsetProperty) ? format.intProperty(CharsetProperty) : defaultCharset;
     return result;
 }
 

@@ -309,7 +309,7 @@ void RichTextBox::LoadFile(const QString& path, FileType type) {
         setText(decodePlainText(bytes));
         return;
     }
-    if (!Rtf::looksLikeRtf(QString::fromLatin1(bytes.left(16))))
+    if (!Rtf::looksLikeRtf(QByteArrayView(bytes)))
         throw Failure(ErrorNumber::InvalidRtf,
                       QStringLiteral("Invalid file format: %1 is not a rich text file")
                           .arg(QDir::toNativeSeparators(path)));
@@ -333,10 +333,6 @@ bool RichTextBox::event(QEvent* event) {
         }
     }
     return QTextEdit::event(event);
-}
-
-bool RichTextBox::focusNextPrevChild(bool) {
-    return false;
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {

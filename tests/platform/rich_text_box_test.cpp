@@ -215,8 +215,8 @@ void RichTextBoxTest::documentRoundTrip_data() {
     const CharFormat greek = with(arial(10), [](CharFormat& f) { f.charset = 161; });
     QTest::newRow("greek") << oneRun(QStringLiteral("Καλημέρα, τι κάνεις;"), greek)
                            << QStringLiteral("Καλημέρα, τι κάνεις;");
-    QTest::newRow("mixed formats and colours") << mixedSample()
-                                               << QStringLiteral("AlphaBeta\r\nGammaDelta");
+    QTest::newRow("mixed formats and colours")
+        << mixedSample() << QStringLiteral("AlphaBeta\r\nGammaDelta");
     const CharFormat small = with(arial(8), [](CharFormat& f) { f.color = 0x123456; });
     const CharFormat half = with(arial(10.5), [](CharFormat& f) { f.color = OleColors::Green; });
     QTest::newRow("sizes") << document({paragraph({{QStringLiteral("eight"), small},
@@ -249,7 +249,7 @@ void RichTextBoxTest::textRtfRoundTrip() {
     RichTextBox box;
     box.setTextRTF(rtf);
     QCOMPARE(box.Text(), text);
-    QCOMPARE(box.richDocument(), Rtf::read(QStringView(rtf)));
+    QCOMPARE(box.richDocument(), input);
 
     // A recalled history entry or a loaded macro must send exactly what was stored.
     const QString stored = box.TextRTF();
@@ -374,8 +374,7 @@ void RichTextBoxTest::selectionFormat_data() {
     QTest::newRow("italic at the caret in Beta") << 7 << 0 << "SelItalic" << QVariant(true);
     QTest::newRow("italic mixed over two chars") << 4 << 2 << "SelItalic" << QVariant();
     QTest::newRow("name shared by two runs") << 0 << 9 << "SelFontName" << QVariant("Arial");
-    QTest::newRow("name mixed over a paragraph break")
-        << 5 << 6 << "SelFontName" << QVariant();
+    QTest::newRow("name mixed over a paragraph break") << 5 << 6 << "SelFontName" << QVariant();
     QTest::newRow("size mixed") << 3 << 4 << "SelFontSize" << QVariant();
     QTest::newRow("size shared across a paragraph break")
         << 5 << 10 << "SelFontSize" << QVariant(12.0);
@@ -431,10 +430,14 @@ void RichTextBoxTest::settingFormatsASelection() {
 void RichTextBoxTest::insertionFormatReachesNextText_data() {
     QTest::addColumn<QString>("inserter");
     QTest::addColumn<QString>("before");
-    QTest::newRow("SelText at the end") << "SelText" << "plain ";
-    QTest::newRow("SelText into an empty box") << "SelText" << "";
-    QTest::newRow("typed at the end") << "typed" << "plain ";
-    QTest::newRow("typed into an empty box") << "typed" << "";
+    QTest::newRow("SelText at the end") << "SelText"
+                                        << "plain ";
+    QTest::newRow("SelText into an empty box") << "SelText"
+                                               << "";
+    QTest::newRow("typed at the end") << "typed"
+                                      << "plain ";
+    QTest::newRow("typed into an empty box") << "typed"
+                                             << "";
 }
 
 void RichTextBoxTest::insertionFormatReachesNextText() {
@@ -499,9 +502,8 @@ void RichTextBoxTest::deletingEverythingKeepsInsertionFormat() {
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     // The paragraph's own format is plain; only its characters are bold.
-    box.setRichDocument(oneRun(QStringLiteral("ab"), with(arial(11), [](CharFormat& f) {
-                                   f.bold = true;
-                               })));
+    box.setRichDocument(
+        oneRun(QStringLiteral("ab"), with(arial(11), [](CharFormat& f) { f.bold = true; })));
     box.setSelStart(2);
     QTest::keyClick(&box, Qt::Key(keys.first()), modifiers);
     const bool control = keys.last() == Qt::Key_X;
@@ -560,7 +562,8 @@ void RichTextBoxTest::appendDocumentAddsAtTheEnd() {
     RichTextBox box;
     box.appendDocument(oneRun(QStringLiteral("first"), arial(10)));
     box.setSelStart(2);
-    box.appendDocument(document({paragraph({}), paragraph({{QStringLiteral("second"), arial(9)}})}));
+    box.appendDocument(
+        document({paragraph({}), paragraph({{QStringLiteral("second"), arial(9)}})}));
     QCOMPARE(box.Text(), QStringLiteral("first\r\nsecond"));
     QCOMPARE(box.SelStart(), 2); // the caret stays where it was
     const RichDocument content = box.richDocument();
@@ -596,8 +599,7 @@ void RichTextBoxTest::keyPressCodes_data() {
     QTest::newRow("left arrow") << int(Qt::Key_Left) << none << "" << 0;
     QTest::newRow("page up") << int(Qt::Key_PageUp) << none << "" << 0;
     QTest::newRow("Delete") << int(Qt::Key_Delete) << none << "\x7f" << 0;
-    QTest::newRow("Alt+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier) << "a"
-                           << 0;
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier) << "a" << 0;
 }
 
 void RichTextBoxTest::keyPressCodes() {
@@ -616,10 +618,14 @@ void RichTextBoxTest::keyPressZeroDiscards_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("whenPassed");
-    QTest::newRow("letter") << int(Qt::Key_A) << "a" << "xya";
-    QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << "xy\r\n";
-    QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t" << "xy\t";
-    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << "x";
+    QTest::newRow("letter") << int(Qt::Key_A) << "a"
+                            << "xya";
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "\r"
+                           << "xy\r\n";
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t"
+                         << "xy\t";
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b"
+                               << "x";
 }
 
 void RichTextBoxTest::keyPressZeroDiscards() {
@@ -716,6 +722,8 @@ void RichTextBoxTest::tabReachesHandlersAndKeepsFocus() {
     QCOMPARE(box->Text(), locked || key == Qt::Key_Backtab ? QString() : QStringLiteral("\t"));
 }
 
+// X11 key schemes bind Ctrl+K (delete to the end of the line), Ctrl+E and Ctrl+D; run under the
+// xcb platform to see them refused.
 void RichTextBoxTest::controlLettersTriggerNoBuiltInAction_data() {
     QTest::addColumn<int>("key");
     for (const char letter : QByteArrayLiteral("BIUKFSEDHPNW"))
@@ -745,8 +753,7 @@ void RichTextBoxTest::enterStartsParagraph_data() {
     QTest::newRow("Enter") << Qt::KeyboardModifiers() << int(Qt::Key_Return);
     QTest::newRow("keypad Enter") << Qt::KeyboardModifiers(Qt::KeypadModifier)
                                   << int(Qt::Key_Enter);
-    QTest::newRow("Shift+Enter") << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                 << int(Qt::Key_Return);
+    QTest::newRow("Shift+Enter") << Qt::KeyboardModifiers(Qt::ShiftModifier) << int(Qt::Key_Return);
     QTest::newRow("Ctrl+Enter") << Qt::KeyboardModifiers(Qt::ControlModifier)
                                 << int(Qt::Key_Return);
 }
@@ -849,8 +856,7 @@ void RichTextBoxTest::pasteTakesRtfFormats() {
     RichTextBox target;
     target.paste();
     QCOMPARE(target.Text(), QStringLiteral("AlphaBeta"));
-    QCOMPARE(target.richDocument().paragraphs.first().runs,
-             mixedSample().paragraphs.first().runs);
+    QCOMPARE(target.richDocument().paragraphs.first().runs, mixedSample().paragraphs.first().runs);
 }
 
 void RichTextBoxTest::pasteRefusesImages() {
@@ -928,11 +934,11 @@ void RichTextBoxTest::loadFailures_data() {
     const int plain = int(RichTextBox::FileType::PlainText);
     QTest::newRow("missing file") << "missing.rtf" << QByteArray() << rich
                                   << ErrorNumber::FileNotFound;
-    QTest::newRow("missing folder") << "nowhere/missing.txt" << QByteArray() << plain
-                                    << ErrorNumber::PathNotFound;
+    QTest::newRow("missing folder")
+        << "nowhere/missing.txt" << QByteArray() << plain << ErrorNumber::PathNotFound;
     QTest::newRow("a folder") << "." << QByteArray() << plain << ErrorNumber::PathFileAccess;
-    QTest::newRow("not rich text") << "plain.rtf" << QByteArray("just words") << rich
-                                   << ErrorNumber::InvalidRtf;
+    QTest::newRow("not rich text")
+        << "plain.rtf" << QByteArray("just words") << rich << ErrorNumber::InvalidRtf;
 }
 
 void RichTextBoxTest::loadFailures() {
@@ -947,9 +953,9 @@ void RichTextBoxTest::loadFailures() {
     RichTextBox box;
     box.setText(QStringLiteral("kept"));
     QString description;
-    QCOMPARE(failureNumberOf([&] { box.LoadFile(path, RichTextBox::FileType(type)); },
-                             &description),
-             number);
+    QCOMPARE(
+        failureNumberOf([&] { box.LoadFile(path, RichTextBox::FileType(type)); }, &description),
+        number);
     QVERIFY2(description.contains(QDir::toNativeSeparators(path)), qPrintable(description));
     QCOMPARE(box.Text(), QStringLiteral("kept"));
 }

@@ -1,0 +1,216 @@
+// Building the rich text box's document, in a shown box, from a 1 MiB RTF document and from
+// 10,000 short chat lines, each beside the floor: QTextCursor::insertText of the same characters
+// into a shown plain QTextEdit, run just before it. Every build ends with the caret at the end,
+// which lays the document out up to there, as the program does after loading or appending.
+// Figures are medians of several runs, in MB/s of RTF.
+#include "platform/rich_text_box.h"
+#include "platform/rtf_reader.h"
+#include "platform/rtf_writer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QList>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <random>
+
+namespace {
+
+constexpr int Repetitions = 5;
+constexpr int ChatLines = 10'000;
+
+const char16_t* const words[] = {u"καλημέρα", u"τι",    u"κάνεις", u"σήμερα",   u"φίλε",
+                                 u"hello",    u"waves", u"café",   u"{braces}", u"😀"};
+
+CharFormat randomFormat(std::mt19937& random) {
+    static const QString fonts[] = {QStringLiteral("Tahoma"), QStringLiteral("Arial"),
+                                    QStringLiteral("Times New Roman")};
+    CharFormat format;
+    format.fontName = fonts[random() % 3];
+    format.charset = 161;
+    format.size = 8 + double(random() % 8) / 2;
+    format.bold = random() % 3 == 0;
+    format.italic = random() % 4 == 0;
+    format.underline = random() % 6 == 0;
+    if (random() % 3 == 0)
+        format.color = OleColor(random() % 0x1000000);
+    return format;
+}
+
+RichParagraph randomParagraph(std::mt19937& random, int runs) {
+    RichParagraph paragraph;
+    for (int i = 0; i < runs; ++i) {
+        QString text;
+        for (int word = 0, count = 1 + int(random() % 6); word < count; ++word)
+            text += QString::fromUtf16(words[random() % 10]) + u' ';
+        paragraph.runs.append(TextRun{text, randomFormat(random)});
+    }
+    paragraph.markFormat = paragraph.runs.back().format;
+    return paragraph;
+}
+
+RichDocument largeDocument(std::mt19937& random) {
+    RichDocument document;
+    while (Rtf::write(document).size() < 1024 * 1024) {
+        for (int i = 0; i < 500; ++i)
+            document.paragraphs.append(randomParagraph(random, 1 + int(random() % 6)));
+    }
+    return document;
+}
+
+// What the dialogue appends for one message: a paragraph break, the label, the message's runs.
+RichDocument dialogueEntry(std::mt19937& random) {
+    CharFormat label;
+    label.fontName = QStringLiteral("Arial");
+    label.size = 8;
+    label.color = 0;
+    RichParagraph line = randomParagraph(random, 1 + int(random() % 3));
+    line.runs.prepend(TextRun{QStringLiteral("<Bob>"), label});
+    return RichDocument{{RichParagraph{}, line}};
+}
+
+double secondsOf(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Timing {
+    double seconds;
+    double floorSeconds;
+};
+
+// The floor runs right before each repetition of the work, so that both see the same machine;
+// prepare empties the boxes outside the timing.
+Timing measure(const std::function<void()>& prepare, const std::function<void()>& work,
+               const std::function<void()>& floor) {
+    QList<double> seconds;
+    QList<double> floorSeconds;
+    for (int i = 0; i < Repetitions; ++i) {
+        prepare();
+        floorSeconds.append(secondsOf(floor));
+        seconds.append(secondsOf(work));
+    }
+    return {median(seconds), median(floorSeconds)};
+}
+
+void printRow(const char* name, qsizetype bytes, const Timing& timing) {
+    const double megabytes = double(bytes) / 1e6;
+    std::printf("%-34s %9.0f %9.2f %12.2f %7.1f\n", name, timing.seconds * 1000,
+                megabytes / timing.seconds, megabytes / timing.floorSeconds,
+                timing.seconds / timing.floorSeconds);
+}
+
+void caretToEnd(RichTextBox& box) {
+    box.setSelStart(std::numeric_limits<int>::max());
+}
+
+void floorCaretToEnd(QTextEdit& edit) {
+    edit.moveCursor(QTextCursor::End);
+    edit.ensureCursorVisible();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    std::mt19937 random(2000);
+    const RichDocument document = largeDocument(random);
+    const QString documentRtf = Rtf::write(document);
+    const QString documentText = document.plainText();
+    QList<RichDocument> entries;
+    QList<QString> entryTexts;
+    qsizetype entryBytes = 0;
+    for (int i = 0; i < ChatLines; ++i) {
+        entries.append(dialogueEntry(random));
+        entryTexts.append(entries.back().paragraphs.last().text());
+        entryBytes += Rtf::write(entries.back()).size();
+    }
+
+    RichTextBox box;
+    box.setUndoRedoEnabled(false);
+    box.resize(800, 400);
+    box.show();
+    QTextEdit floor;
+    floor.setUndoRedoEnabled(false);
+    floor.resize(800, 400);
+    floor.show();
+    QApplication::processEvents();
+    const auto empty = [&] {
+        box.setText(QString());
+        floor.clear();
+        QApplication::processEvents();
+    };
+
+    std::printf("%-34s %9s %9s %12s %7s\n", "rich text box", "ms", "MB/s", "floor MB/s", "ratio");
+    printRow("setTextRTF 1 MiB document", documentRtf.size(),
+             measure(
+                 empty,
+                 [&] {
+                     box.setTextRTF(documentRtf);
+                     caretToEnd(box);
+                 },
+                 [&] {
+                     floor.textCursor().insertText(documentText);
+                     floorCaretToEnd(floor);
+                 }));
+    printRow("setRichDocument 1 MiB (no parse)", documentRtf.size(),
+             measure(
+                 empty,
+                 [&] {
+                     box.setRichDocument(document);
+                     caretToEnd(box);
+                 },
+                 [&] {
+                     floor.textCursor().insertText(documentText);
+                     floorCaretToEnd(floor);
+                 }));
+    box.setTextRTF(documentRtf);
+    printRow("TextRTF of 1 MiB document", documentRtf.size(),
+             measure([] {}, [&] { box.TextRTF(); }, [&] { floor.toPlainText(); }));
+
+    const auto appendAll = [&] {
+        for (const RichDocument& entry : entries) {
+            box.appendDocument(entry);
+            caretToEnd(box);
+        }
+    };
+    const auto floorAppendAll = [&] {
+        for (const QString& text : entryTexts) {
+            QTextCursor cursor(floor.document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertBlock();
+            cursor.insertText(text);
+            floorCaretToEnd(floor);
+        }
+    };
+    printRow("appendDocument 10,000 lines", entryBytes, measure(empty, appendAll, floorAppendAll));
+
+    // The same 10,000 appends once the box already holds 90,000 entries: no cost per entry held.
+    empty();
+    for (int i = 0; i < 9; ++i) {
+        appendAll();
+        floorAppendAll();
+    }
+    QApplication::processEvents();
+    const Timing late{secondsOf(appendAll), secondsOf(floorAppendAll)};
+    printRow("appendDocument 10,000 after 90,000", entryBytes, late);
+    std::printf("(%lld KiB document, %lld KiB of chat lines; ratio: time / floor time; "
+                "%d entries in the box at the end)\n",
+                static_cast<long long>(documentRtf.size() / 1024),
+                static_cast<long long>(entryBytes / 1024), box.document()->blockCount());
+    return 0;
+}
