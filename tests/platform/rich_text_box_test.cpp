@@ -163,6 +163,8 @@ private slots:
     void selTextReadsSelectionWithCrLf();
     void selTextBreaksParagraphs_data();
     void selTextBreaksParagraphs();
+    void selTextReplacesSelection_data();
+    void selTextReplacesSelection();
     void selectionFormat_data();
     void selectionFormat();
     void defaultTextReadsBoxFontAndPaletteColour();
@@ -359,6 +361,25 @@ void RichTextBoxTest::selTextBreaksParagraphs() {
     QCOMPARE(box.Text(), text);
     QCOMPARE(box.document()->blockCount(), 2);
     QVERIFY(box.textCursor().atEnd());
+}
+
+void RichTextBoxTest::selTextReplacesSelection_data() {
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("by characters") << QStringLiteral("XY") << QStringLiteral("aXY\r\nd");
+    QTest::newRow("by nothing") << QString() << QStringLiteral("a\r\nd");
+}
+
+void RichTextBoxTest::selTextReplacesSelection() {
+    QFETCH(QString, inserted);
+    QFETCH(QString, text);
+    RichTextBox box;
+    box.setText(QStringLiteral("abc\r\nd"));
+    select(box, 1, 2);
+    box.setSelText(inserted);
+    QCOMPARE(box.Text(), text);
+    QCOMPARE(box.SelStart(), 1 + inserted.size());
+    QCOMPARE(box.SelLength(), 0);
 }
 
 void RichTextBoxTest::selectionFormat_data() {
