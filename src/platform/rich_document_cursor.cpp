@@ -13,11 +13,6 @@ namespace {
 // RTF keeps a character set with every font; Qt has no such attribute, so it rides along.
 constexpr int CharsetProperty = QTextFormat::UserProperty + 1;
 
-QString fontNameOf(const QTextCharFormat& format) {
-    const QStringList families = format.fontFamilies().toStringList();
-    return families.isEmpty() ? QString() : families.first();
-}
-
 struct Span {
     int from;
     int to;
@@ -37,6 +32,11 @@ void appendRun(RichParagraph& paragraph, const QString& text, const CharFormat& 
 }
 
 } // namespace
+
+QString fontNameOf(const QTextCharFormat& format) {
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.isEmpty() ? QString() : families.first();
+}
 
 QTextCharFormat toTextCharFormat(const CharFormat& format) {
     QTextCharFormat result;

@@ -16,6 +16,8 @@ class QTextDocument;
 namespace RichDocumentCursor {
 
 QTextCharFormat toTextCharFormat(const CharFormat& format);
+// The font name as given, also when no such font is installed; empty when the format has none.
+QString fontNameOf(const QTextCharFormat& format);
 // Runs without a character set of their own take the box's.
 CharFormat toCharFormat(const QTextCharFormat& format, int defaultCharset);
 

@@ -67,7 +67,7 @@ QByteArray rtfOf(const QMimeData& source) {
 }
 
 QString fontNameOf(const QTextCharFormat& format, const QFont& defaultFont) {
-    const QString name = RichDocumentCursor::toCharFormat(format, 0).fontName;
+    const QString name = RichDocumentCursor::fontNameOf(format);
     return name.isEmpty() ? defaultFont.family() : name;
 }
 
@@ -113,14 +113,10 @@ QString RichTextBox::Text() const {
 
 void RichTextBox::setText(const QString& text) {
     const QTextCharFormat format = textCursor().charFormat();
-    const bool undo = document()->isUndoRedoEnabled();
-    document()->clear();
-    document()->setUndoRedoEnabled(false);
-    QTextCursor cursor(document());
-    cursor.setBlockCharFormat(format);
-    cursor.insertText(text, format);
-    document()->setUndoRedoEnabled(undo);
-    setTextCursor(QTextCursor(document()));
+    replaceContent([&](QTextCursor& cursor) {
+        cursor.setBlockCharFormat(format);
+        cursor.insertText(text, format);
+    });
 }
 
 QString RichTextBox::TextRTF() const {
@@ -136,11 +132,16 @@ RichDocument RichTextBox::richDocument() const {
 }
 
 void RichTextBox::setRichDocument(const RichDocument& richDocument) {
+    replaceContent([&](QTextCursor& cursor) { RichDocumentCursor::insert(cursor, richDocument); });
+}
+
+// Loading is no edit to take back, so it leaves no undo step; the caret goes to the start.
+void RichTextBox::replaceContent(const std::function<void(QTextCursor&)>& fill) {
     const bool undo = document()->isUndoRedoEnabled();
-    document()->clear();
     document()->setUndoRedoEnabled(false);
+    document()->clear();
     QTextCursor cursor(document());
-    RichDocumentCursor::insert(cursor, richDocument);
+    fill(cursor);
     document()->setUndoRedoEnabled(undo);
     setTextCursor(QTextCursor(document()));
 }
@@ -259,7 +260,7 @@ void RichTextBox::setSelFontSize(double points) {
 
 void RichTextBox::setSelColor(OleColor color) {
     QTextCharFormat modifier;
-    modifier.setForeground(toQColor(color, palette()));
+    modifier.setForeground(toQColor(color, QApplication::palette(this)));
     mergeSelectionFormat(modifier);
 }
 
@@ -288,8 +289,8 @@ void RichTextBox::setSelStrikeThru(bool on) {
 }
 
 void RichTextBox::mergeSelectionFormat(const QTextCharFormat& modifier) {
-    // The caret's format lasts only until the caret moves; an empty paragraph also keeps it in
-    // its own format, so clicking into an empty box does not lose it.
+    // The caret's own format lasts only as long as that cursor; an empty paragraph also keeps it
+    // as the paragraph's format, so it outlives a caret placed anew.
     QTextCursor cursor = textCursor();
     if (!cursor.hasSelection() && cursor.block().length() == 1)
         cursor.mergeBlockCharFormat(modifier);

@@ -5,6 +5,7 @@
 
 #include <QTextEdit>
 
+#include <functional>
 #include <optional>
 
 // The rich text box: a QTextEdit that exchanges its content as RTF (our reader and writer) and
@@ -101,6 +102,7 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    void replaceContent(const std::function<void(QTextCursor&)>& fill);
     void passToTextEdit(QKeyEvent* event);
     void keepFormatOfEmptiedParagraph(const QTextCharFormat& format);
     void mergeSelectionFormat(const QTextCharFormat& modifier);
