@@ -10,9 +10,14 @@ template <class T> std::optional<T> take(std::deque<std::optional<T>>& queue, co
                      __FILE__, __LINE__);
         return std::nullopt;
     }
-    std::optional<T> answer = queue.front();
+    const bool cancelled = !queue.front().has_value();
+    if (cancelled) {
+        queue.pop_front();
+        return std::nullopt;
+    }
+    T value = std::move(*queue.front());
     queue.pop_front();
-    return answer;
+    return value;
 }
 
 } // namespace
