@@ -1,11 +1,20 @@
 #include "core/parlavox.h"
+#include "platform/termination_signals.h"
+#include "shell/frm_main.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Parlavox"));
+    const TerminationSignals termination;
     Parlavox copy;
+    // The session ending reaches the window as a close request, as the close button would. The
+    // signal is only read by an event loop, and none runs before start() has made the window.
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &copy, [&copy] {
+        if (!copy.isEnded())
+            copy.frmMain().requestClose();
+    });
     QObject::connect(
         &copy, &Parlavox::ended, &app, [] { QApplication::exit(0); }, Qt::QueuedConnection);
     copy.start();

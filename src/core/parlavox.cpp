@@ -4,6 +4,7 @@
 #include "core/startup.h"
 #include "platform/common_dialogs.h"
 #include "platform/desktop_registry.h"
+#include "platform/font_setup.h"
 #include "platform/help_viewer.h"
 #include "platform/program_folder.h"
 #include "platform/prompter.h"
@@ -48,12 +49,17 @@ Parlavox::Parlavox(Services services)
 Parlavox::~Parlavox() = default;
 
 void Parlavox::start() {
-    frmMain_ = std::make_unique<FrmMain>();
-    WireMainWindow(*this);
-    MainWindowLoad(*this);
+    load();
     if (ended_)
         return;
     ContinueStartup(*this);
+}
+
+void Parlavox::load() {
+    FontSetup::install();
+    frmMain_ = std::make_unique<FrmMain>();
+    WireMainWindow(*this);
+    MainWindowLoad(*this);
 }
 
 void Parlavox::Unload() {

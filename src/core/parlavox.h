@@ -38,6 +38,8 @@ public:
 
     // Loads the main window (the start-up sequence), shows it and continues start-up.
     void start();
+    // Only the load: the window exists, its events are wired and the start-up sequence has run.
+    void load();
 
     FrmMain& frmMain() { return *frmMain_; }
     Prompter& prompter() { return *prompter_; }

@@ -5,6 +5,9 @@
 #include "platform/locale_services.h"
 #include "platform/profile.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace Settings {
@@ -15,13 +18,17 @@ namespace {
     throw Failure(ErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
 }
 
+[[noreturn]] void overflow() {
+    throw Failure(ErrorNumber::Overflow, QStringLiteral("Overflow"));
+}
+
 std::optional<double> number(const QString& text) {
     bool ok = false;
     const double value = LocaleServices::parseDecimal(text, &ok);
     if (ok)
         return value;
     const double plain = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? std::optional<double>(plain) : std::nullopt;
+    return ok && std::isfinite(plain) ? std::optional<double>(plain) : std::nullopt;
 }
 
 } // namespace
@@ -59,11 +66,17 @@ QString fromBoolean(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+// Read as a 32-bit signed integer: a fraction rounds half to even, a value beyond the range
+// overflows.
 OleColor toColor(const QString& text) {
     const std::optional<double> value = number(text);
-    if (!value || *value != qRound64(*value) || *value < -2147483648.0 || *value > 4294967295.0)
+    if (!value)
         typeMismatch();
-    return OleColor(std::uint32_t(qint64(*value)));
+    const double rounded = std::nearbyint(*value);
+    if (rounded < double(std::numeric_limits<std::int32_t>::min()) ||
+        rounded > double(std::numeric_limits<std::int32_t>::max()))
+        overflow();
+    return OleColor(std::uint32_t(std::int32_t(rounded)));
 }
 
 QString fromColor(OleColor color) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class Parlavox;
 
 // The settings file Parlavox.ini, read and written one key at a time, and the value forms it

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -33,11 +34,13 @@ bool readBoolean(const Parlavox& p, const QString& section, const QString& key, 
     return text ? Settings::toBoolean(*text) : fallback;
 }
 
-// Leading number of the text, as the language key is read: "1" and " 1x" are Greek.
+// The leading number of the text (leading spaces skipped, reading stops at the first character
+// that cannot continue a number) equals 1: "1", "1.0" and "1x" are Greek, "1.5" and "x" are not.
 bool readsAsGreek(const QString& text) {
-    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?\\d+)"));
+    static const QRegularExpression leading(
+        QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
     const QRegularExpressionMatch match = leading.match(text);
-    return match.hasMatch() && match.captured(1).toInt() == 1;
+    return match.hasMatch() && QLocale::c().toDouble(match.captured(1)) == 1.0;
 }
 
 void readTypingFormat(Parlavox& p, RichTextBox& dialogue) {
@@ -94,9 +97,11 @@ void runSequence(Parlavox& p) {
     f.lblCopyright->resize(f.lblCopyright->width(), f.picCopyright->height());
     blankCaptions(f);
     socket.setProtocol(SocketControl::ProtocolValue::Tcp);
-    f.rtbData->setText(QString());
-    f.rtbCommands->setText(QString());
-    f.rtbCommands->setSelStart(0);
+    for (RichTextBox* box : {f.rtbData, f.rtbCommands}) {
+        box->setText(QString());
+        box->setTextRTF(QString());
+    }
+    f.rtbCommands->setSelStart(f.rtbCommands->Text().length());
 
     const QString general = QStringLiteral("General");
     p.IsGreek = readsAsGreek(

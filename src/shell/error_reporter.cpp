@@ -10,20 +10,20 @@ namespace {
 
 QString messageText(bool greek, int number, const QString& description) {
     const QString crlf = QStringLiteral("\r\n");
+    const QString decimal = QString::number(number);
     if (greek) {
-        return QStringLiteral("Παρουσιάσθηκε το σφάλμα με αριθμό %1 και περιγραφή «%2».")
-                   .arg(number)
-                   .arg(description) +
-               crlf + crlf + QStringLiteral("Η εφαρμογή δεν μπορεί να εκτελέσει την εργασία ") +
+        return QStringLiteral("Παρουσιάσθηκε το σφάλμα με αριθμό ") + decimal +
+               QStringLiteral(" και περιγραφή «") + description + QStringLiteral("».") + crlf +
+               crlf + QStringLiteral("Η εφαρμογή δεν μπορεί να εκτελέσει την εργασία ") +
                QStringLiteral("που ζητήσατε.") + crlf + crlf +
                QStringLiteral("Θέλετε να διακοπεί η λειτουργία της εφαρμογής και ") +
                QStringLiteral("να επιστρέψετε στο περιβάλλον των Windows;");
     }
-    return QStringLiteral("Error condition %1 with the description '%2' has occured.")
-               .arg(number)
-               .arg(description) +
-           crlf + crlf + QStringLiteral("The application cannot perform the requested operation.") +
-           crlf + crlf + QStringLiteral("Do you want to shut down the application and return ") +
+    return QStringLiteral("Error condition ") + decimal +
+           QStringLiteral(" with the description '") + description +
+           QStringLiteral("' has occured.") + crlf + crlf +
+           QStringLiteral("The application cannot perform the requested operation.") + crlf +
+           crlf + QStringLiteral("Do you want to shut down the application and return ") +
            QStringLiteral("to the Windows environment?");
 }
 

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int GreekCharset = 161;
+
 QFont toggleFont(bool italic, bool underline) {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(7.8);
@@ -34,7 +36,6 @@ FrmMain::FrmMain(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/parlavox.png")));
     buildElements();
     buildMenus();
-    setFixedSize(QSize()); // resizable; the resizer keeps the proportions
     resize(twipsToPixels(MainWindowDesign::ClientWidth),
            twipsToPixels(MainWindowDesign::ClientHeight) + menuBar()->sizeHint().height());
 }
@@ -72,6 +73,7 @@ void FrmMain::buildElements() {
     picCopyright = label("picCopyright");
     picCopyright->setPixmap(QPixmap(QStringLiteral(":/parlavox.png")));
     picCopyright->setAutoFillBackground(false);
+    picCopyright->setScaledContents(true); // the 32 by 32 emblem in its 432-twip box
     lblCopyright = label("lblCopyright");
     lblCopyright->setForeColor(0x00C00000);
     lblCopyright->setWordWrap(true);
@@ -88,6 +90,7 @@ void FrmMain::buildElements() {
     rtbData->setObjectName(QStringLiteral("rtbData"));
     rtbData->setFocusPolicy(Qt::ClickFocus);
     rtbData->setUndoRedoEnabled(false);
+    rtbData->setFontCharset(GreekCharset);
     rtbCommands = new RichTextBox(client);
     rtbCommands->setObjectName(QStringLiteral("rtbCommands"));
     rtbRemote = new RichTextBox(client);
@@ -201,11 +204,14 @@ void FrmMain::unloadFromCode() {
     close();
 }
 
+void FrmMain::requestClose() {
+    close();
+}
+
 void FrmMain::closeEvent(QCloseEvent* event) {
-    if (unloading_) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    emit closeRequested();
+    if (!unloading_)
+        emit closeRequested();
+    // An unload from code inside the request's handler cannot close the window anew while this
+    // close is under way, so this very event carries it out.
+    event->setAccepted(unloading_);
 }

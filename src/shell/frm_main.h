@@ -30,6 +30,9 @@ public:
     // code passes.
     void unloadFromCode();
     bool isUnloading() const { return unloading_; }
+    // Asks the window to close as the platform does (the close button, the session ending): the
+    // request reaches closeRequested, whose handler decides.
+    void requestClose();
 
     Label* lblStatus;
     Label* lblCurrentDateTime;

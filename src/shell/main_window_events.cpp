@@ -2,6 +2,7 @@
 
 #include "core/parlavox.h"
 #include "shell/frm_main.h"
+#include "shell/shell_events.h"
 
 #include <QAction>
 #include <QTimer>
@@ -9,5 +10,6 @@
 void WireMainWindow(Parlavox& p) {
     FrmMain& f = p.frmMain();
     QObject::connect(&f, &FrmMain::closeRequested, &p, [&p] { p.Unload(); });
+    WireShellEvents(p);
     f.tmrTimer->start();
 }

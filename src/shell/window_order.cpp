@@ -1,17 +1,19 @@
 #include "window_order.h"
 
 #include <QWidget>
+#include <QWindow>
 
 void SetAlwaysOnTop(QWidget& window, bool onTop) {
-    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+    Qt::WindowFlags flags = window.windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    QWindow* native = window.windowHandle();
+    if (!native) {
+        // Not shown yet: the flag takes effect when the window is first shown.
+        window.setWindowFlags(flags);
         return;
-    const bool shown = window.isVisible();
-    const QRect geometry = window.geometry();
-    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown) {
-        window.setGeometry(geometry);
-        window.show();
     }
-    window.setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // QWidget::setWindowFlags would hide the window and show it again, moving and activating
+    // it; the window system is told the new band directly instead.
+    window.overrideWindowFlags(flags);
+    native->setFlags(flags);
 }

@@ -36,6 +36,10 @@ void TestCopy::start() {
     copy_->start();
 }
 
+void TestCopy::load() {
+    copy_->load();
+}
+
 FrmMain& TestCopy::f() {
     return copy_->frmMain();
 }

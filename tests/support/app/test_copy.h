@@ -22,6 +22,8 @@ public:
 
     // Runs the load and the start-up continuation (answer their questions first).
     void start();
+    // Runs only the load: the start-up sequence, without the continuation's questions.
+    void load();
 
     Parlavox& p() { return *copy_; }
     FrmMain& f();
