@@ -21,14 +21,23 @@ void registerWineTahoma() {
 }
 
 // The desktop's sans-serif font when it writes Greek, else the first installed font that does.
-QString greekSans() {
+QString greekSans(const QStringList& greek) {
     QFont request(QStringLiteral("sans-serif"));
     request.setStyleHint(QFont::SansSerif);
     const QString sans = QFontInfo(request).family();
-    const QStringList greek = QFontDatabase::families(QFontDatabase::Greek);
     if (greek.isEmpty() || greek.contains(sans))
         return sans;
     return greek.first();
+}
+
+// What the family falls back on: the font the system already puts in its place when that writes
+// Greek (fontconfig gives Liberation Sans, metric twin of Arial), else the Greek sans font. A
+// family that is installed keeps its own glyphs and borrows only the ones it lacks.
+QString fallbackFor(const QString& family, const QStringList& greek, const QString& sans) {
+    const QString resolved = QFontInfo(QFont(family)).family();
+    if (resolved != family && greek.contains(resolved))
+        return resolved;
+    return sans;
 }
 
 } // namespace
@@ -36,12 +45,10 @@ QString greekSans() {
 void FontSetup::install() {
     static const bool installed = [] {
         registerWineTahoma();
-        // Consulted for what the design font cannot draw, and in its stead when it is missing.
-        const QString fallback = greekSans();
-        for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("Arial")}) {
-            if (!QFont::substitutes(family).contains(fallback))
-                QFont::insertSubstitution(family, fallback);
-        }
+        const QStringList greek = QFontDatabase::families(QFontDatabase::Greek);
+        const QString sans = greekSans(greek);
+        for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("Arial")})
+            QFont::insertSubstitution(family, fallbackFor(family, greek, sans));
         return true;
     }();
     Q_UNUSED(installed)

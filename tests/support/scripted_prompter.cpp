@@ -14,6 +14,8 @@ Prompt::Answer ScriptedPrompter::messageBox(const QString& text, const QString& 
                                             Prompt::Buttons buttons, Prompt::Icon icon,
                                             Prompt::Answer defaultButton) {
     records_.push_back({Record::Kind::Message, text, title, buttons, icon, defaultButton, {}});
+    if (whenShown)
+        whenShown(records_.back());
     if (queue_.empty() || queue_.front().kind != Record::Kind::Message) {
         QTest::qFail(
             qPrintable(QStringLiteral("unexpected message box \"%1\": %2").arg(title, text)),
@@ -29,6 +31,8 @@ QString ScriptedPrompter::inputBox(const QString& prompt, const QString& title,
                                    const QString& defaultAnswer) {
     records_.push_back({Record::Kind::Input, prompt, title, Prompt::Buttons::Ok, Prompt::Icon::None,
                         Prompt::Answer::Ok, defaultAnswer});
+    if (whenShown)
+        whenShown(records_.back());
     if (queue_.empty() || queue_.front().kind != Record::Kind::Input) {
         QTest::qFail(
             qPrintable(QStringLiteral("unexpected input box \"%1\": %2").arg(title, prompt)),

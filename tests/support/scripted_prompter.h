@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // A prompter that answers from a queue. Every prompt is recorded; a prompt with no queued
@@ -38,6 +39,9 @@ public:
     void clear();
 
     int beeps = 0;
+    // Runs as each prompt appears, before it is answered, so that a test can look at the state
+    // the person sees it in.
+    std::function<void(const Record&)> whenShown;
 
 private:
     struct Queued {
