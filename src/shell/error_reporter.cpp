@@ -22,8 +22,8 @@ QString messageText(bool greek, int number, const QString& description) {
     return QStringLiteral("Error condition ") + decimal +
            QStringLiteral(" with the description '") + description +
            QStringLiteral("' has occured.") + crlf + crlf +
-           QStringLiteral("The application cannot perform the requested operation.") + crlf +
-           crlf + QStringLiteral("Do you want to shut down the application and return ") +
+           QStringLiteral("The application cannot perform the requested operation.") + crlf + crlf +
+           QStringLiteral("Do you want to shut down the application and return ") +
            QStringLiteral("to the Windows environment?");
 }
 

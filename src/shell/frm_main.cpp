@@ -31,16 +31,36 @@ QFont toggleFont(bool italic, bool underline) {
 
 } // namespace
 
+// The emblem and icon live in the application library, which a static link would otherwise drop.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
 FrmMain::FrmMain(QWidget* parent)
     : QMainWindow(parent) {
+    initResources();
     setWindowIcon(QIcon(QStringLiteral(":/parlavox.png")));
     buildElements();
     buildMenus();
-    resize(twipsToPixels(MainWindowDesign::ClientWidth),
-           twipsToPixels(MainWindowDesign::ClientHeight) + menuBar()->sizeHint().height());
+    resize(designSize());
 }
 
 FrmMain::~FrmMain() = default;
+
+QSize FrmMain::designSize() const {
+    return QSize(twipsToPixels(MainWindowDesign::ClientWidth),
+                 twipsToPixels(MainWindowDesign::ClientHeight) + menuBar()->sizeHint().height());
+}
+
+void FrmMain::showEvent(QShowEvent* event) {
+    // The menu bar has its captions only once the language is applied: the first showing gives
+    // the client area its design size under the bar as it now is.
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        resize(designSize());
+    }
+    QMainWindow::showEvent(event);
+}
 
 int FrmMain::twipsToPixels(int twips) const {
     const QScreen* screen = this->screen();

@@ -104,10 +104,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildElements();
     void buildMenus();
+    // The window around a client area of the design size, below the menu bar.
+    QSize designSize() const;
 
     bool unloading_ = false;
+    bool shownBefore_ = false;
 };

@@ -8,8 +8,7 @@
 namespace {
 
 // The failure's number, or 0 when the conversion succeeds.
-template <class Conversion>
-int failureOf(Conversion&& convert) {
+template <class Conversion> int failureOf(Conversion&& convert) {
     try {
         convert();
     } catch (const Failure& failure) {
@@ -35,10 +34,11 @@ private slots:
         QTest::newRow("one") << QStringLiteral("1") << true << 0;
         QTest::newRow("minus one") << QStringLiteral("-1") << true << 0;
         QTest::newRow("a fraction") << QStringLiteral("0.5") << true << 0;
-        QTest::newRow("a word") << QStringLiteral("maybe") << false << int(ErrorNumber::TypeMismatch);
+        QTest::newRow("a word") << QStringLiteral("maybe") << false
+                                << int(ErrorNumber::TypeMismatch);
         QTest::newRow("empty") << QString() << false << int(ErrorNumber::TypeMismatch);
-        QTest::newRow("Yes is no Boolean") << QStringLiteral("Yes") << false
-                                           << int(ErrorNumber::TypeMismatch);
+        QTest::newRow("Yes is no Boolean")
+            << QStringLiteral("Yes") << false << int(ErrorNumber::TypeMismatch);
     }
 
     void booleans() {

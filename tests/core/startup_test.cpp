@@ -177,8 +177,8 @@ private slots:
         const QString general = QStringLiteral("General");
         auto row = [](const QByteArray& name, const QString& section, const char* key,
                       const QString& value, const QString& expected, int reported = 0) {
-            QTest::newRow(name.constData()) << section << QString::fromLatin1(key) << value << expected
-                                << reported;
+            QTest::newRow(name.constData())
+                << section << QString::fromLatin1(key) << value << expected << reported;
         };
         const QString english = QStringLiteral("English, Language=0");
         const QString greek = QStringLiteral("Greek, Language=1");
@@ -258,8 +258,7 @@ private slots:
             row(name + " NULL", back, key, QStringLiteral("NULL"), windowBackground);
             row(name + " valid", back, key, QStringLiteral("65280"), QStringLiteral("65280"));
             row(name + " system colour", back, key, buttonFace, buttonFace);
-            row(name + " unconvertible", back, key, QStringLiteral("green"), windowBackground,
-                13);
+            row(name + " unconvertible", back, key, QStringLiteral("green"), windowBackground, 13);
         }
 
         const QString logging = QStringLiteral("Logging");
@@ -269,8 +268,7 @@ private slots:
             QStringLiteral("NULL"));
         row("Logfolder valid", logging, "Logfolder", QStringLiteral("{folder}/logs/"),
             QStringLiteral("{folder}/logs/"));
-        row("Logfolder past 1023 characters", logging, "Logfolder", longPath,
-            longPath.left(1023));
+        row("Logfolder past 1023 characters", logging, "Logfolder", longPath, longPath.left(1023));
         row("Logdialogue missing", logging, "Logdialogue", missing, no);
         row("Logdialogue NULL", logging, "Logdialogue", QStringLiteral("NULL"), no);
         row("Logdialogue True", logging, "Logdialogue", yes, yes);
@@ -308,8 +306,8 @@ private slots:
         QCOMPARE(copy.prompter.records().size(), std::size_t(1));
         const ScriptedPrompter::Record& report = copy.prompter.last();
         QCOMPARE(report.title, QStringLiteral("Parlavox, 203."));
-        QVERIFY2(report.text.startsWith(QStringLiteral("Error condition %1 with the description '")
-                                            .arg(reported)),
+        QVERIFY2(report.text.startsWith(
+                     QStringLiteral("Error condition %1 with the description '").arg(reported)),
                  qPrintable(report.text));
         QCOMPARE(report.buttons, Prompt::Buttons::YesNo);
         QCOMPARE(report.defaultButton, Prompt::Answer::No);

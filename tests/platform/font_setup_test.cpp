@@ -10,8 +10,9 @@
 namespace {
 
 // Every letter of the Greek interface texts, accented ones included.
-const QString GreekLetters = QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ ΆΈΉΊΌΎΏ αβγδεζηθικλμνξοπρσςτυφχψω "
-                                            "άέήίόύώϊϋΐΰ «»");
+const QString GreekLetters =
+    QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ ΆΈΉΊΌΎΏ αβγδεζηθικλμνξοπρσςτυφχψω "
+                   "άέήίόύώϊϋΐΰ «»");
 
 // How many characters of the text the font draws as the missing-glyph box.
 int missingGlyphs(const QFont& font, const QString& text) {

@@ -37,9 +37,7 @@ private slots:
     }
 
     void endingRestoresTheDefaultHandlers() {
-        {
-            const TerminationSignals termination;
-        }
+        { const TerminationSignals termination; }
         for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
             struct sigaction current {};
             QCOMPARE(sigaction(signalNumber, nullptr, &current), 0);

@@ -19,8 +19,7 @@ const QString CrLf = QStringLiteral("\r\n");
 QString englishReport(const QString& number, const QString& description) {
     return QStringLiteral("Error condition ") + number + QStringLiteral(" with the description '") +
            description + QStringLiteral("' has occured.") + CrLf + CrLf +
-           QStringLiteral("The application cannot perform the requested operation.") + CrLf +
-           CrLf +
+           QStringLiteral("The application cannot perform the requested operation.") + CrLf + CrLf +
            QStringLiteral(
                "Do you want to shut down the application and return to the Windows environment?");
 }
@@ -139,7 +138,8 @@ private slots:
         QCOMPARE(seen.socketState, int(SocketControl::sckClosed));
         QCOMPARE(seen.connectionLabels, QString());
         // The status line keeps the last event.
-        QCOMPARE(f.lblStatus->text(), QStringLiteral("Local port: 5000. Waiting for an incoming call..."));
+        QCOMPARE(f.lblStatus->text(),
+                 QStringLiteral("Local port: 5000. Waiting for an incoming call..."));
     }
 
     void answeringNoKeepsTheCopyRunning_data() {
@@ -183,9 +183,8 @@ private slots:
         p.IsConnected = true;
         QSignalSpy ended(&p, &Parlavox::ended);
         copy.prompter.answer(Prompt::Answer::Yes);
-        RunHandler(p, "209", Closing::Focus, [&] {
-            failingStep(ErrorNumber::SocketConnectionReset, "Connection reset");
-        });
+        RunHandler(p, "209", Closing::Focus,
+                   [&] { failingStep(ErrorNumber::SocketConnectionReset, "Connection reset"); });
 
         QVERIFY(p.isEnded());
         QCOMPARE(ended.count(), 1);
@@ -223,9 +222,8 @@ private slots:
         bool outerResumed = false;
         copy.prompter.answer(Prompt::Answer::No);
         RunHandler(p, "204", Closing::Focus, [&] {
-            RunHandler(p, "207", Closing::Focus, [&] {
-                failingStep(ErrorNumber::PermissionDenied, "Permission denied");
-            });
+            RunHandler(p, "207", Closing::Focus,
+                       [&] { failingStep(ErrorNumber::PermissionDenied, "Permission denied"); });
             outerResumed = true;
         });
 

@@ -110,9 +110,9 @@ void addTextRows() {
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("greek");
     auto add = [](const Expected& row) {
-        QTest::newRow(row.element) << QString::fromLatin1(row.element)
-                                   << QString::fromUtf8(row.english)
-                                   << QString::fromUtf8(row.greek);
+        QTest::newRow(row.element)
+            << QString::fromLatin1(row.element) << QString::fromUtf8(row.english)
+            << QString::fromUtf8(row.greek);
     };
     std::for_each(std::begin(Captions), std::end(Captions), add);
     std::for_each(std::begin(ToolTips), std::end(ToolTips), add);

@@ -32,8 +32,9 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(PARLAVOX_BINARY_DIR "/Parlavox"),
                             program.filePath(QStringLiteral("Parlavox"))));
         for (const char* help : {"ParlavoxUK.hlp", "ParlavoxGR.hlp"}) {
-            QVERIFY(QFile::copy(QDir(QStringLiteral(PARLAVOX_HELP_DIR)).filePath(QLatin1String(help)),
-                                program.filePath(QLatin1String(help))));
+            QVERIFY(
+                QFile::copy(QDir(QStringLiteral(PARLAVOX_HELP_DIR)).filePath(QLatin1String(help)),
+                            program.filePath(QLatin1String(help))));
         }
         // Settings that leave start-up nothing to ask, and no language yet.
         program.mkpath(QStringLiteral("macros"));
@@ -53,8 +54,10 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("HOME"), folder.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), program.filePath(QStringLiteral("runtime")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           program.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                           program.filePath(QStringLiteral("runtime")));
         parlavox.setProcessEnvironment(environment);
         parlavox.setWorkingDirectory(folder.path());
         parlavox.start(program.filePath(QStringLiteral("Parlavox")), {});
