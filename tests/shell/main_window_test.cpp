@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -235,6 +236,23 @@ private slots:
         QVERIFY(action);
         QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shortcut);
         QCOMPARE(action->isCheckable(), checkable);
+    }
+
+    void aCloseRequestIsDecidedByItsHandler() {
+        TestCopy copy(TestCopy::quietSettings());
+        copy.start();
+        FrmMain& f = copy.f();
+        QSignalSpy requested(&f, &FrmMain::closeRequested);
+        QObject::disconnect(&f, &FrmMain::closeRequested, &copy.p(), nullptr);
+        f.requestClose();
+        QCOMPARE(requested.count(), 1);
+        QVERIFY(f.isVisible()); // refused: the handler did not unload the window
+
+        QObject::connect(&f, &FrmMain::closeRequested, &f, [&copy] { copy.p().Unload(); });
+        f.requestClose();
+        QCOMPARE(requested.count(), 2);
+        QVERIFY(copy.p().isEnded());
+        QVERIFY(!f.isVisible()); // the unload inside the request closed the window
     }
 
     void theTimerTicksEverySecond() {
