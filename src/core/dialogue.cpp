@@ -7,6 +7,7 @@
 #include "platform/rtf_reader.h"
 #include "shell/error_reporter.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <limits>
@@ -21,27 +22,46 @@ CharFormat labelFormat(double points) {
     return format;
 }
 
+// The format typing would continue with at the end of the dialogue. Font, size and colour are left
+// open: appending takes what it leaves open from the end.
+CharFormat endFormat(QTextDocument* dialogue) {
+    QTextCursor end(dialogue);
+    end.movePosition(QTextCursor::End);
+    const QTextCharFormat format = end.charFormat();
+    CharFormat result;
+    result.bold = format.fontWeight() > QFont::Medium;
+    result.italic = format.fontItalic();
+    result.underline = format.fontUnderline();
+    result.strikethrough = format.fontStrikeOut();
+    return result;
+}
+
 QString stampText(const Parlavox& p, const QString& date, const QString& time) {
     if (p.UseDateStamp && p.UseTimeStamp)
         return date + QLatin1Char('_') + time;
     return p.UseDateStamp ? date : time;
 }
 
+// The whole entry is built as one piece and appended at once, so that its cost does not depend
+// on what the dialogue already holds.
 void appendEntry(Parlavox& p, RichTextBox& dialogue, const QString& entry, SocketControl& socket) {
-    const QString date = DateStamp();
-    const QString time = TimeStamp();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString date = DateStamp(now);
+    const QString time = TimeStamp(now);
+    CharFormat current = endFormat(dialogue.document());
     RichDocument piece;
     // The first paragraph continues the dialogue's last one; a second starts the entry's line.
     piece.paragraphs.append(RichParagraph{});
     if (!dialogue.document()->isEmpty())
-        piece.paragraphs.append(RichParagraph{});
+        piece.paragraphs.append(RichParagraph{{}, current});
     QList<TextRun>& line = piece.paragraphs.last().runs;
     QString logLine = QLatin1Char('[') + date + QLatin1Char('_') + time + QLatin1Char(']');
-    CharFormat endFormat = labelFormat(7);
-    if (p.UseDateStamp || p.UseTimeStamp)
-        line.append({QLatin1Char('[') + stampText(p, date, time) + QLatin1Char(']'), endFormat});
+    if (p.UseDateStamp || p.UseTimeStamp) {
+        current = labelFormat(7);
+        line.append({QLatin1Char('[') + stampText(p, date, time) + QLatin1Char(']'), current});
+    }
     if (p.NextEntryIsAction) {
-        line.append({QStringLiteral(" "), endFormat});
+        line.append({QStringLiteral(" "), current});
         logLine += QLatin1Char(' ');
         p.NextEntryIsAction = false;
     } else {

@@ -1,9 +1,37 @@
 #include "stamps.h"
 
+#include "core/parlavox.h"
+#include "core/settings.h"
+#include "shell/error_reporter.h"
+#include "shell/frm_main.h"
+
+#include <QAction>
+
+namespace {
+
+void toggleStamp(Parlavox& p, const char* location, QAction& item, bool& stamp,
+                 const QString& key) {
+    RunHandler(p, location, Closing::Focus, [&] {
+        stamp = !item.isChecked();
+        item.setChecked(stamp);
+        Settings::write(p, QStringLiteral("General"), key, Settings::fromBoolean(stamp));
+    });
+}
+
+} // namespace
+
 QString DateStamp(const QDateTime& now) {
     return now.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QString TimeStamp(const QDateTime& now) {
     return now.toString(QStringLiteral("HH:mm:ss"));
+}
+
+void ToggleDateStamp(Parlavox& p) {
+    toggleStamp(p, "233", *p.frmMain().mnuToolsDate, p.UseDateStamp, QStringLiteral("DateStamp"));
+}
+
+void ToggleTimeStamp(Parlavox& p) {
+    toggleStamp(p, "234", *p.frmMain().mnuToolsTime, p.UseTimeStamp, QStringLiteral("TimeStamp"));
 }

@@ -1,5 +1,7 @@
 #include "qt_common_dialogs.h"
 
+#include "font_dialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,14 +10,22 @@ QtCommonDialogs::QtCommonDialogs(std::function<QWidget*()> parent)
     : parent_(std::move(parent)) {}
 
 std::optional<OleColor> QtCommonDialogs::chooseColor(OleColor initial) {
-    QColorDialog dialog(toQColor(initial, QPalette()), parent_());
+    QWidget* parent = parent_();
+    QColorDialog dialog(parent);
+    // Qt's own dialog always shows the custom colours, which a native one may hide.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setCurrentColor(toQColor(initial, parent ? parent->palette() : QPalette()));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return toOleColor(dialog.selectedColor());
 }
 
-std::optional<FontChoice> QtCommonDialogs::chooseFont(const FontChoice&, int, int) {
-    return std::nullopt;
+std::optional<FontChoice> QtCommonDialogs::chooseFont(const FontChoice& preset, int minSize,
+                                                      int maxSize) {
+    FontDialog dialog(preset, minSize, maxSize, parent_());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
 }
 
 std::optional<QString> QtCommonDialogs::chooseFolder(const FolderDialogRequest& request) {

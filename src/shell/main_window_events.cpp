@@ -1,6 +1,7 @@
 #include "main_window_events.h"
 
 #include "core/parlavox.h"
+#include "core/typing_events.h"
 #include "shell/frm_main.h"
 #include "shell/shell_events.h"
 
@@ -11,5 +12,6 @@ void WireMainWindow(Parlavox& p) {
     FrmMain& f = p.frmMain();
     QObject::connect(&f, &FrmMain::closeRequested, &p, [&p] { p.Unload(); });
     WireShellEvents(p);
+    WireTypingEvents(p);
     f.tmrTimer->start();
 }

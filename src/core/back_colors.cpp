@@ -1,0 +1,30 @@
+#include "back_colors.h"
+
+#include "core/parlavox.h"
+#include "core/settings.h"
+#include "platform/common_dialogs.h"
+#include "platform/rich_text_box.h"
+#include "shell/error_reporter.h"
+#include "shell/frm_main.h"
+
+namespace {
+
+void chooseBackColor(Parlavox& p, const char* location, RichTextBox& box, const QString& key) {
+    RunHandler(p, location, Closing::Focus, [&] {
+        const std::optional<OleColor> chosen = p.dialogs().chooseColor(box.BackColor());
+        if (!chosen)
+            return;
+        box.setBackColor(*chosen);
+        Settings::write(p, QStringLiteral("BackColor"), key, Settings::fromColor(*chosen));
+    });
+}
+
+} // namespace
+
+void CommandsBackColorAction(Parlavox& p) {
+    chooseBackColor(p, "222", *p.frmMain().rtbCommands, QStringLiteral("Commands"));
+}
+
+void DialogueBackColorAction(Parlavox& p) {
+    chooseBackColor(p, "223", *p.frmMain().rtbData, QStringLiteral("Dialogue"));
+}

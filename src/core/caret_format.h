@@ -1,0 +1,7 @@
+#pragma once
+
+class Parlavox;
+
+// The command box's selection changed: with nothing selected, the typing format follows the
+// format at the caret, and so do the toggles and the swatch.
+void CommandBoxSelChange(Parlavox& p);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class Parlavox;
+class RichTextBox;
+class SocketControl;
+
+// How the interpreter runs a keyword's row.
+enum class CommandKind {
+    ClearThen,          // the command box is emptied, then the action runs
+    Procedure,          // a command procedure, with the line as typed
+    CollapsedProcedure, // a command procedure, with the line's runs of spaces collapsed
+    Exit,               // the exit procedure; the copy ends if the person confirmed
+    ActionLine,         // the line is sent and shown as a sentence about the user
+};
+
+using CommandAction = void (*)(Parlavox& p);
+using CommandProcedure = void (*)(Parlavox& p, SocketControl& socket, RichTextBox& dialogue,
+                                  RichTextBox& commands, bool clear);
+
+// One slash command: its English and Greek keyword do the same thing.
+struct Command {
+    QString english;
+    QString greek;
+    CommandKind kind;
+    CommandAction action = nullptr;       // ClearThen
+    CommandProcedure procedure = nullptr; // Procedure, CollapsedProcedure, Exit
+};
+
+Command clearThen(const char16_t* english, const char16_t* greek, CommandAction action);
+Command procedure(const char16_t* english, const char16_t* greek, CommandProcedure procedure);
+Command collapsed(const char16_t* english, const char16_t* greek, CommandProcedure procedure);
+Command exitCommand(const char16_t* english, const char16_t* greek, CommandProcedure procedure);
+Command actionLine(const char16_t* english, const char16_t* greek);
+
+// Every slash command, in the order the keywords are tested.
+const std::vector<Command>& commandTable();
+// The row whose English or Greek keyword is exactly this upper-cased first word; null for none.
+const Command* findCommand(const QString& keyword);

@@ -1,0 +1,12 @@
+#pragma once
+
+class Parlavox;
+class RichTextBox;
+class SocketControl;
+
+// "/SIZE": the size after the keyword, or asked for until it is a whole number from 8 to 11;
+// the typing format takes it. Cancelling changes nothing and keeps the command box's text.
+void CommandFontSize(Parlavox& p, SocketControl& socket, RichTextBox& dialogue,
+                     RichTextBox& commands, bool clear);
+// mnuFormatFontSize: always asks, preset with the current size.
+void FontSizeMenuAction(Parlavox& p);

@@ -1,0 +1,121 @@
+#include "interpreter.h"
+
+#include "connection/wire_protocol.h"
+#include "core/collapse_spaces.h"
+#include "core/command_line.h"
+#include "core/command_table.h"
+#include "core/dialogue.h"
+#include "core/history.h"
+#include "core/macro_substitution.h"
+#include "core/nickname_fill.h"
+#include "core/parlavox.h"
+#include "core/yield.h"
+#include "platform/rich_text_box.h"
+#include "platform/socket_control.h"
+#include "shell/error_reporter.h"
+#include "shell/frm_main.h"
+
+namespace {
+
+constexpr int LineFeed = 10;
+constexpr int CarriageReturn = 13;
+
+NicknameFill nicknames(const Parlavox& p, const QString& actionKeyword) {
+    NicknameFill fill;
+    fill.actionKeyword = actionKeyword;
+    fill.localNickname = p.LocalNickname;
+    fill.remoteNickname = p.RemoteNickname;
+    fill.connected = p.frmMain().sckControl->State() == SocketControl::sckConnected;
+    return fill;
+}
+
+void showAndClear(Parlavox& p) {
+    FrmMain& f = p.frmMain();
+    AppendToDialogue(p, *f.rtbData, p.DialogueEntry, *f.rtbCommands, true, *f.sckControl);
+}
+
+void sendActionLine(Parlavox& p, const QString& typedKeyword) {
+    YieldToEvents(p);
+    p.DialogueEntry = FillInNicknames(p.frmMain().rtbCommands->TextRTF(),
+                                      nicknames(p, KeywordInRtf(typedKeyword)));
+    p.NextEntryIsAction = true;
+    SendToPeer(p, *p.frmMain().sckControl,
+               p.IdentificationText + QLatin1Char('M') + p.DialogueEntry);
+    showAndClear(p);
+    YieldToEvents(p);
+}
+
+void sendMessage(Parlavox& p) {
+    YieldToEvents(p);
+    p.DialogueEntry =
+        FillInNicknames(p.frmMain().rtbCommands->TextRTF(), nicknames(p, QString()));
+    SendToPeer(p, *p.frmMain().sckControl, p.DialogueEntry);
+    showAndClear(p);
+    YieldToEvents(p);
+}
+
+void runProcedure(Parlavox& p, CommandProcedure procedure) {
+    FrmMain& f = p.frmMain();
+    p.DialogueEntry.clear();
+    procedure(p, *f.sckControl, *f.rtbData, *f.rtbCommands, true);
+}
+
+void act(Parlavox& p, const Command& command, const QString& typedKeyword) {
+    switch (command.kind) {
+    case CommandKind::ClearThen:
+        p.DialogueEntry.clear();
+        showAndClear(p);
+        command.action(p);
+        break;
+    case CommandKind::CollapsedProcedure:
+        p.CommandArgument = CollapseSpaces(p, *p.frmMain().sckControl);
+        runProcedure(p, command.procedure);
+        break;
+    case CommandKind::Procedure:
+        runProcedure(p, command.procedure);
+        break;
+    case CommandKind::Exit:
+        runProcedure(p, command.procedure);
+        YieldToEvents(p);
+        if (p.ExitConfirmed)
+            p.Unload();
+        break;
+    case CommandKind::ActionLine:
+        sendActionLine(p, typedKeyword);
+        break;
+    }
+}
+
+void interpretLine(Parlavox& p) {
+    RichTextBox& commands = *p.frmMain().rtbCommands;
+    AddToHistory(p, commands);
+    if (const std::optional<QString> macro = MacroFileForLine(p, commands.Text()))
+        commands.LoadFile(*macro, RichTextBox::FileType::RichText);
+    p.CommandArgument = commands.Text();
+    const QString typedKeyword = KeywordAsTyped(p.CommandArgument);
+    const Command* command = findCommand(typedKeyword.toUpper());
+    YieldToEvents(p);
+    if (command)
+        act(p, *command, typedKeyword);
+    else
+        sendMessage(p);
+    YieldToEvents(p);
+}
+
+} // namespace
+
+void CommandBoxKeyPress(Parlavox& p, int& keyAscii) {
+    RunHandler(p, "204", Closing::Focus, [&] {
+        YieldToEvents(p);
+        if (keyAscii == LineFeed) {
+            keyAscii = 0;
+            return;
+        }
+        if (keyAscii != CarriageReturn)
+            return;
+        keyAscii = 0;
+        if (p.frmMain().rtbCommands->Text().isEmpty())
+            return;
+        interpretLine(p);
+    });
+}

@@ -1,0 +1,38 @@
+#include "macro_substitution.h"
+
+#include "core/parlavox.h"
+#include "files/folders.h"
+#include "macros/macro_names.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// A control character (a NUL above all) would end or bend the path the system sees.
+bool holdsControlCharacters(const QString& name) {
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<QString> MacroFileForLine(const Parlavox& p, const QString& line) {
+    if (!line.startsWith(QLatin1Char('/')) || p.MacrosFolder.isEmpty())
+        return std::nullopt;
+    const QString name = line.mid(1);
+    if (name.isEmpty() || !IsValidName(name) || holdsControlCharacters(name))
+        return std::nullopt;
+    const QString path = WithTrailingSeparator(p.MacrosFolder) + name + QStringLiteral(".rtf");
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return std::nullopt;
+    // A link may stand in the folder, but what it points to must lie there too.
+    const QString folder = QFileInfo(p.MacrosFolder).canonicalFilePath();
+    const QString target = file.canonicalFilePath();
+    if (folder.isEmpty() || target.isEmpty() || QFileInfo(target).absolutePath() != folder)
+        return std::nullopt;
+    return path;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class Parlavox;
+
+// The macro file a typed line names: "/" and a valid macro name whose ".rtf" file is a normal
+// file inside the macros folder. Anything else names no macro.
+std::optional<QString> MacroFileForLine(const Parlavox& p, const QString& line);

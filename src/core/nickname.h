@@ -1,0 +1,12 @@
+#pragma once
+
+class Parlavox;
+class RichTextBox;
+class SocketControl;
+
+// "/NICK": the nickname after the keyword, or asked for until it has 1 to 32 characters; stored,
+// shown and told to the peer while connected.
+void CommandNick(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox& commands,
+                 bool clear);
+// mnuToolsNick: always asks, preset with the current nickname.
+void NickMenuAction(Parlavox& p);

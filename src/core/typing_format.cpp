@@ -1,0 +1,145 @@
+#include "typing_format.h"
+
+#include "core/parlavox.h"
+#include "core/settings.h"
+#include "platform/common_dialogs.h"
+#include "platform/label.h"
+#include "platform/rich_text_box.h"
+#include "platform/toggle_button.h"
+#include "shell/error_reporter.h"
+#include "shell/frm_main.h"
+
+#include <QAction>
+
+namespace {
+
+constexpr int GreekCharset = 161;
+constexpr int SmallestSize = 8;
+constexpr int LargestSize = 11;
+
+void setOnCommandBox(const Parlavox& p, RichTextBox& commands) {
+    if (commands.Text().isEmpty())
+        commands.setSelStart(0);
+    commands.setSelFontName(p.LocalFontName);
+    commands.setFontCharset(GreekCharset);
+    commands.setSelBold(p.LocalBold);
+    commands.setSelItalic(p.LocalItalic);
+    commands.setSelStrikeThru(p.LocalStrikethrough);
+    commands.setSelUnderline(p.LocalUnderline);
+    commands.setSelColor(p.LocalColor);
+    commands.setSelFontSize(p.LocalFontSize);
+}
+
+void store(const Parlavox& p) {
+    const QString section = QStringLiteral("FontLocal");
+    Settings::write(p, section, QStringLiteral("Name"), p.LocalFontName);
+    Settings::write(p, section, QStringLiteral("Bold"), Settings::fromBoolean(p.LocalBold));
+    Settings::write(p, section, QStringLiteral("Italic"), Settings::fromBoolean(p.LocalItalic));
+    Settings::write(p, section, QStringLiteral("Strikethrough"),
+                    Settings::fromBoolean(p.LocalStrikethrough));
+    Settings::write(p, section, QStringLiteral("Underline"),
+                    Settings::fromBoolean(p.LocalUnderline));
+    Settings::write(p, section, QStringLiteral("Forecolor"), Settings::fromColor(p.LocalColor));
+    Settings::write(p, section, QStringLiteral("Size"), Settings::fromSize(p.LocalFontSize));
+}
+
+void followToggle(Parlavox& p, bool& format, const ToggleButton& toggle) {
+    format = toggle.Value();
+    ApplyTypingFormat(p);
+    p.frmMain().rtbCommands->setFocus();
+}
+
+void oppositeOfMark(Parlavox& p, bool& format, const QAction& item) {
+    format = !item.isChecked();
+    ApplyTypingFormat(p);
+    p.frmMain().rtbCommands->setFocus();
+}
+
+// The dialog works in single precision, as the size travels through it.
+double singlePrecision(double points) {
+    return double(float(points));
+}
+
+} // namespace
+
+void ShowTypingFormat(Parlavox& p) {
+    RunHandler(p, "228", Closing::Focus, [&] {
+        FrmMain& f = p.frmMain();
+        f.chkBold->setValue(p.LocalBold);
+        f.mnuFormatFontBold->setChecked(p.LocalBold);
+        f.chkItalics->setValue(p.LocalItalic);
+        f.mnuFormatFontItalics->setChecked(p.LocalItalic);
+        f.chkUnderline->setValue(p.LocalUnderline);
+        f.mnuFormatFontUnderline->setChecked(p.LocalUnderline);
+        f.lblColor->setBackColor(p.LocalColor);
+    });
+}
+
+void ApplyTypingFormat(Parlavox& p) {
+    RunHandler(p, "229", Closing::Focus, [&] {
+        ShowTypingFormat(p);
+        setOnCommandBox(p, *p.frmMain().rtbCommands);
+        store(p);
+    });
+}
+
+void BoldToggled(Parlavox& p) {
+    followToggle(p, p.LocalBold, *p.frmMain().chkBold);
+}
+
+void ItalicsToggled(Parlavox& p) {
+    followToggle(p, p.LocalItalic, *p.frmMain().chkItalics);
+}
+
+void UnderlineToggled(Parlavox& p) {
+    followToggle(p, p.LocalUnderline, *p.frmMain().chkUnderline);
+}
+
+void BoldMenuAction(Parlavox& p) {
+    oppositeOfMark(p, p.LocalBold, *p.frmMain().mnuFormatFontBold);
+}
+
+void ItalicsMenuAction(Parlavox& p) {
+    oppositeOfMark(p, p.LocalItalic, *p.frmMain().mnuFormatFontItalics);
+}
+
+void UnderlineMenuAction(Parlavox& p) {
+    oppositeOfMark(p, p.LocalUnderline, *p.frmMain().mnuFormatFontUnderline);
+}
+
+void ColorSwatchPressed(Parlavox& p, Qt::MouseButton button) {
+    if (button == Qt::RightButton)
+        return;
+    RunHandler(p, "230", Closing::Focus, [&] {
+        const std::optional<OleColor> chosen = p.dialogs().chooseColor(p.LocalColor);
+        if (!chosen)
+            return;
+        p.LocalColor = *chosen;
+        ApplyTypingFormat(p);
+    });
+}
+
+void FontSettingsAction(Parlavox& p) {
+    RunHandler(p, "221", Closing::Focus, [&] {
+        FontChoice preset;
+        preset.name = p.LocalFontName;
+        preset.size = singlePrecision(p.LocalFontSize);
+        preset.bold = p.LocalBold;
+        preset.italic = p.LocalItalic;
+        preset.underline = p.LocalUnderline;
+        preset.strikethrough = p.LocalStrikethrough;
+        preset.color = p.LocalColor;
+        const std::optional<FontChoice> chosen =
+            p.dialogs().chooseFont(preset, SmallestSize, LargestSize);
+        if (!chosen)
+            return;
+        p.LocalFontName = chosen->name;
+        p.LocalBold = chosen->bold;
+        p.LocalItalic = chosen->italic;
+        p.LocalStrikethrough = chosen->strikethrough;
+        p.LocalUnderline = chosen->underline;
+        p.LocalColor = chosen->color;
+        p.LocalFontSize = singlePrecision(chosen->size);
+        ApplyTypingFormat(p);
+    });
+}

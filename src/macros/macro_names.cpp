@@ -1,0 +1,10 @@
+#include "macro_names.h"
+
+bool IsValidName(const QString& name) {
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|. ");
+    for (const QChar c : name) {
+        if (forbidden.contains(c))
+            return false;
+    }
+    return true;
+}

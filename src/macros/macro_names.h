@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// A macro's name becomes its file name, so it may hold none of \ / : * ? " < > | . and no space.
+// The empty name passes; callers refuse it first.
+bool IsValidName(const QString& name);
