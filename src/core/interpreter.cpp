@@ -20,7 +20,7 @@ namespace {
 constexpr int LineFeed = 10;
 constexpr int CarriageReturn = 13;
 
-NicknameFill nicknames(const Parlavox& p, const QString& actionKeyword) {
+NicknameFill nicknames(Parlavox& p, const QString& actionKeyword) {
     NicknameFill fill;
     fill.actionKeyword = actionKeyword;
     fill.localNickname = p.LocalNickname;

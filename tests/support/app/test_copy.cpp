@@ -1,10 +1,14 @@
 #include "test_copy.h"
 
 #include "platform/profile.h"
+#include "platform/rich_text_box.h"
 #include "shell/frm_main.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTest>
 
 TestCopy::TestCopy(const QString& settings) {
     QDir(folder_.path()).mkpath(QStringLiteral("macros"));
@@ -38,6 +42,23 @@ void TestCopy::start() {
 
 void TestCopy::load() {
     copy_->load();
+}
+
+void TestCopy::enterLine(const QString& line) {
+    RichTextBox& commands = *f().rtbCommands;
+    commands.setText(line);
+    QTest::keyClick(&commands, Qt::Key_Return);
+}
+
+void TestCopy::typeText(const QString& text) {
+    RichTextBox* commands = f().rtbCommands;
+    for (const QChar c : text) {
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(commands, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(commands, &release);
+    }
 }
 
 FrmMain& TestCopy::f() {

@@ -24,6 +24,10 @@ public:
     void start();
     // Runs only the load: the start-up sequence, without the continuation's questions.
     void load();
+    // Puts the line into the command box in the typing format and presses Enter there.
+    void enterLine(const QString& line);
+    // Types the text into the command box key by key, any characters (QTest's keys are ASCII).
+    void typeText(const QString& text);
 
     Parlavox& p() { return *copy_; }
     FrmMain& f();
