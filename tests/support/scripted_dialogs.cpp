@@ -27,8 +27,10 @@ std::optional<OleColor> ScriptedDialogs::chooseColor(OleColor initial) {
     return take(colors_, "colour");
 }
 
-std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice& preset, int, int) {
+std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice& preset, int minSize,
+                                                      int maxSize) {
     fontPresets.push_back(preset);
+    fontSizeLimits.emplace_back(minSize, maxSize);
     return take(fonts_, "font");
 }
 

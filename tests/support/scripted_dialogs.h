@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <deque>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
 
     std::vector<OleColor> colorPresets;
     std::vector<FontChoice> fontPresets;
+    std::vector<std::pair<int, int>> fontSizeLimits; // smallest and largest size offered
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     std::vector<FolderDialogRequest> folderRequests;

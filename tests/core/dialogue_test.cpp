@@ -1,0 +1,260 @@
+#include "core/dialogue.h"
+
+#include "core/parlavox.h"
+#include "core/stamps.h"
+#include "platform/rich_text_box.h"
+#include "platform/rtf_writer.h"
+#include "shell/frm_main.h"
+#include "test_copy.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+constexpr OleColor Red = 0x0000FF;
+
+CharFormat entryFormat() {
+    CharFormat format;
+    format.fontName = QStringLiteral("Tahoma");
+    format.size = 10;
+    format.bold = true;
+    format.color = Red;
+    return format;
+}
+
+QString entryOf(const QStringList& paragraphs, const CharFormat& format = entryFormat()) {
+    RichDocument document;
+    for (const QString& text : paragraphs)
+        document.paragraphs.append(RichParagraph{{TextRun{text, format}}, format});
+    return Rtf::write(document);
+}
+
+QString paragraphText(const RichParagraph& paragraph) {
+    QString text;
+    for (const TextRun& run : paragraph.runs)
+        text += run.text;
+    return text;
+}
+
+bool isLabelFormat(const CharFormat& format, double points) {
+    return format.fontName == QStringLiteral("Arial") && format.size == points &&
+           format.color == OleColor(0) && !format.bold && !format.italic && !format.underline &&
+           !format.strikethrough;
+}
+
+// A copy with both stamps as given, its dialogue box shown and ready.
+struct Dialogue {
+    explicit Dialogue(bool date = true, bool time = true) {
+        copy.start();
+        copy.p().UseDateStamp = date;
+        copy.p().UseTimeStamp = time;
+    }
+    void append(const QString& entry, bool clear = true) {
+        FrmMain& f = copy.f();
+        AppendToDialogue(copy.p(), *f.rtbData, entry, *f.rtbCommands, clear, *f.sckControl);
+    }
+    RichDocument document() { return copy.f().rtbData->richDocument(); }
+    QString text() { return copy.f().rtbData->Text(); }
+
+    TestCopy copy{TestCopy::quietSettings()};
+};
+
+const QString datePattern = QStringLiteral("\\d{4}-\\d{2}-\\d{2}");
+const QString timePattern = QStringLiteral("\\d{2}:\\d{2}:\\d{2}");
+
+} // namespace
+
+class DialogueTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entryPieces_data();
+    void entryPieces();
+    void firstEntryStartsOnTheFirstLine();
+    void entryOfSeveralParagraphs();
+    void remoteFlagLastsOneEntry();
+    void actionSpaceTakesTheFormatAtTheEnd();
+    void logLines_data();
+    void logLines();
+    void emptyEntryAddsNothing();
+    void stampFormats();
+};
+
+void DialogueTest::entryPieces_data() {
+    QTest::addColumn<bool>("dateStamp");
+    QTest::addColumn<bool>("timeStamp");
+    QTest::addColumn<bool>("action");
+    QTest::addColumn<bool>("remote");
+    QTest::addColumn<QString>("pattern");
+
+    const QString both = QStringLiteral("\\[") + datePattern + QStringLiteral("_") + timePattern +
+                         QStringLiteral("\\]");
+    QTest::newRow("message, both stamps") << true << true << false << false
+                                          << both + QStringLiteral("<Tester>Hello");
+    QTest::newRow("message, date only")
+        << true << false << false << false
+        << QStringLiteral("\\[") + datePattern + QStringLiteral("\\]<Tester>Hello");
+    QTest::newRow("message, time only")
+        << false << true << false << false
+        << QStringLiteral("\\[") + timePattern + QStringLiteral("\\]<Tester>Hello");
+    QTest::newRow("message, no stamp") << false << false << false << false << "<Tester>Hello";
+    QTest::newRow("remote entry") << true << true << false << true
+                                  << both + QStringLiteral("<Ann>Hello");
+    QTest::newRow("action line, both stamps") << true << true << true << false
+                                              << both + QStringLiteral(" Hello");
+    QTest::newRow("action line, no stamp") << false << false << true << false << " Hello";
+}
+
+void DialogueTest::entryPieces() {
+    QFETCH(bool, dateStamp);
+    QFETCH(bool, timeStamp);
+    QFETCH(bool, action);
+    QFETCH(bool, remote);
+    QFETCH(QString, pattern);
+    Dialogue dialogue(dateStamp, timeStamp);
+    dialogue.copy.p().RemoteNickname = QStringLiteral("Ann");
+    dialogue.copy.p().NextEntryIsAction = action;
+    dialogue.copy.p().NextEntryIsRemote = remote;
+
+    dialogue.append(entryOf({QStringLiteral("Hello")}));
+
+    const RichDocument shown = dialogue.document();
+    QCOMPARE(shown.paragraphs.size(), 1);
+    const RichParagraph& line = shown.paragraphs.first();
+    const QString text = paragraphText(line);
+    QVERIFY2(QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(text).hasMatch(),
+             qPrintable(text));
+    for (const TextRun& run : line.runs) {
+        if (run.text.startsWith(QLatin1Char('[')))
+            QVERIFY2(isLabelFormat(run.format, 7), qPrintable(run.text));
+        else if (run.text.startsWith(QLatin1Char('<')))
+            QVERIFY2(isLabelFormat(run.format, 8), qPrintable(run.text));
+        else if (run.text == QStringLiteral("Hello"))
+            QCOMPARE(run.format.fontName, QStringLiteral("Tahoma"));
+        else
+            QCOMPARE(run.text, QStringLiteral(" "));
+    }
+    const TextRun& last = line.runs.last();
+    QCOMPARE(last.text, QStringLiteral("Hello"));
+    QCOMPARE(last.format.size, 10.0);
+    QVERIFY(last.format.bold);
+    QCOMPARE(last.format.color, std::optional<OleColor>(Red));
+    QCOMPARE(dialogue.copy.p().NextEntryIsAction, false);
+    QCOMPARE(dialogue.copy.p().NextEntryIsRemote, false);
+}
+
+void DialogueTest::firstEntryStartsOnTheFirstLine() {
+    Dialogue dialogue(false, false);
+
+    dialogue.append(entryOf({QStringLiteral("one")}));
+    QCOMPARE(dialogue.text(), QStringLiteral("<Tester>one"));
+
+    dialogue.append(entryOf({QStringLiteral("two")}));
+    QCOMPARE(dialogue.text(), QStringLiteral("<Tester>one\r\n<Tester>two"));
+}
+
+void DialogueTest::entryOfSeveralParagraphs() {
+    Dialogue dialogue(false, false);
+    dialogue.append(entryOf({QStringLiteral("before")}));
+
+    dialogue.append(entryOf({QStringLiteral("first"), QStringLiteral("second")}));
+
+    QCOMPARE(dialogue.text(), QStringLiteral("<Tester>before\r\n<Tester>first\r\nsecond"));
+}
+
+void DialogueTest::remoteFlagLastsOneEntry() {
+    Dialogue dialogue(false, false);
+    dialogue.copy.p().RemoteNickname = QStringLiteral("Ann");
+    dialogue.copy.p().NextEntryIsRemote = true;
+
+    dialogue.append(entryOf({QStringLiteral("from Ann")}));
+    dialogue.append(entryOf({QStringLiteral("from me")}));
+
+    QCOMPARE(dialogue.text(), QStringLiteral("<Ann>from Ann\r\n<Tester>from me"));
+}
+
+void DialogueTest::actionSpaceTakesTheFormatAtTheEnd() {
+    Dialogue dialogue(false, false);
+    dialogue.append(entryOf({QStringLiteral("bold")}));
+    dialogue.copy.p().NextEntryIsAction = true;
+    CharFormat plain;
+    plain.fontName = QStringLiteral("Tahoma");
+    plain.size = 10;
+
+    dialogue.append(entryOf({QStringLiteral("waves")}, plain));
+
+    const RichParagraph line = dialogue.document().paragraphs.last();
+    QCOMPARE(paragraphText(line), QStringLiteral(" waves"));
+    QCOMPARE(line.runs.first().text, QStringLiteral(" "));
+    QVERIFY(line.runs.first().format.bold);
+    QVERIFY(!line.runs.last().format.bold);
+}
+
+void DialogueTest::logLines_data() {
+    QTest::addColumn<bool>("stamps");
+    QTest::newRow("stamps on") << true;
+    QTest::newRow("stamps off") << false;
+}
+
+void DialogueTest::logLines() {
+    QFETCH(bool, stamps);
+    Dialogue dialogue(stamps, stamps);
+    Parlavox& p = dialogue.copy.p();
+    p.LogDialogue = true;
+    p.LogActive = true;
+    p.LogFolder = dialogue.copy.makeFolder(QStringLiteral("logs"));
+    p.LogFileName = QStringLiteral("Ann");
+
+    dialogue.append(entryOf({QStringLiteral("Hello"), QStringLiteral("again")}));
+    p.NextEntryIsAction = true;
+    dialogue.append(entryOf({QStringLiteral("waves")}));
+    p.NextEntryIsRemote = true;
+    p.RemoteNickname = QStringLiteral("Ann");
+    dialogue.append(entryOf({QStringLiteral("Hi")}));
+
+    QFile log(p.LogFolder + QStringLiteral("Ann.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString stamp = QStringLiteral("\\[") + datePattern + QStringLiteral("_") + timePattern +
+                          QStringLiteral("\\]");
+    const QRegularExpression expected(
+        QLatin1Char('^') + stamp + QStringLiteral("<Tester>Hello\r\nagain\r\n") + stamp +
+        QStringLiteral(" waves\r\n") + stamp + QStringLiteral("<Ann>Hi\r\n$"));
+    const QString written = QString::fromUtf8(log.readAll());
+    QVERIFY2(expected.match(written).hasMatch(), qPrintable(written));
+}
+
+void DialogueTest::emptyEntryAddsNothing() {
+    Dialogue dialogue;
+    Parlavox& p = dialogue.copy.p();
+    FrmMain& f = dialogue.copy.f();
+    p.LogDialogue = true;
+    p.LogActive = true;
+    p.LogFolder = dialogue.copy.makeFolder(QStringLiteral("logs"));
+    p.LogFileName = QStringLiteral("Ann");
+    f.rtbData->setFocus();
+    QCOMPARE(f.focusWidget(), f.rtbData);
+    f.rtbCommands->setText(QStringLiteral("/CLEARDIALOGUE"));
+
+    dialogue.append(QString(), false);
+    QCOMPARE(f.rtbCommands->Text(), QStringLiteral("/CLEARDIALOGUE"));
+    QCOMPARE(f.focusWidget(), f.rtbCommands);
+
+    dialogue.append(QString(), true);
+    QCOMPARE(f.rtbCommands->Text(), QString());
+    QCOMPARE(dialogue.text(), QString());
+    QVERIFY(!QFile::exists(p.LogFolder + QStringLiteral("Ann.txt")));
+}
+
+void DialogueTest::stampFormats() {
+    const QDateTime morning(QDate(2000, 3, 3), QTime(9, 5, 7));
+    QCOMPARE(DateStamp(morning), QStringLiteral("2000-03-03"));
+    QCOMPARE(TimeStamp(morning), QStringLiteral("09:05:07"));
+    const QDateTime evening(QDate(1999, 12, 31), QTime(23, 59, 59));
+    QCOMPARE(DateStamp(evening), QStringLiteral("1999-12-31"));
+    QCOMPARE(TimeStamp(evening), QStringLiteral("23:59:59"));
+}
+
+QTEST_MAIN(DialogueTest)
+#include "dialogue_test.moc"
