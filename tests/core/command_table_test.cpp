@@ -1,0 +1,57 @@
+#include "core/command_table.h"
+
+#include <QSet>
+#include <QTest>
+
+class CommandTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyKeywordCanBeTyped();
+    void everyRowCanRun();
+    void bothKeywordsFindTheirRow();
+};
+
+void CommandTableTest::everyKeywordCanBeTyped() {
+    QSet<QString> seen;
+    for (const Command& command : commandTable()) {
+        for (const QString& keyword : {command.english, command.greek}) {
+            // The interpreter compares the upper-cased first word: anything else never matches.
+            QVERIFY2(keyword.startsWith(QLatin1Char('/')), qPrintable(keyword));
+            QVERIFY2(keyword == keyword.toUpper(), qPrintable(keyword));
+            QVERIFY2(!keyword.contains(QLatin1Char(' ')), qPrintable(keyword));
+            QVERIFY2(keyword == keyword.normalized(QString::NormalizationForm_C), qPrintable(keyword));
+            QVERIFY2(!seen.contains(keyword), qPrintable(keyword));
+            seen.insert(keyword);
+        }
+    }
+}
+
+void CommandTableTest::everyRowCanRun() {
+    for (const Command& command : commandTable()) {
+        switch (command.kind) {
+        case CommandKind::ClearThen:
+            QVERIFY2(command.action, qPrintable(command.english));
+            break;
+        case CommandKind::Procedure:
+        case CommandKind::CollapsedProcedure:
+        case CommandKind::Exit:
+            QVERIFY2(command.procedure, qPrintable(command.english));
+            break;
+        case CommandKind::ActionLine:
+            break;
+        }
+    }
+}
+
+void CommandTableTest::bothKeywordsFindTheirRow() {
+    for (const Command& command : commandTable()) {
+        QCOMPARE(findCommand(command.english), &command);
+        QCOMPARE(findCommand(command.greek), &command);
+    }
+    QCOMPARE(findCommand(QStringLiteral("/bold")), nullptr);
+    QCOMPARE(findCommand(QString()), nullptr);
+}
+
+QTEST_GUILESS_MAIN(CommandTableTest)
+#include "command_table_test.moc"
