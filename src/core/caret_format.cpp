@@ -9,8 +9,7 @@
 
 namespace {
 
-template <class T>
-void takeDefined(T& format, const std::optional<T>& atCaret) {
+template <class T> void takeDefined(T& format, const std::optional<T>& atCaret) {
     if (atCaret)
         format = *atCaret;
 }

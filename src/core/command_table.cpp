@@ -1,5 +1,6 @@
 #include "command_table.h"
 
+#include "core/back_colors.h"
 #include "core/clearing.h"
 #include "core/font_size.h"
 #include "core/history.h"
@@ -7,7 +8,6 @@
 #include "core/parlavox.h"
 #include "core/stamps.h"
 #include "core/typing_format.h"
-#include "core/back_colors.h"
 #include "files/folder_actions.h"
 #include "platform/toggle_button.h"
 #include "shell/frm_main.h"

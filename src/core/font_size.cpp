@@ -30,8 +30,7 @@ QString askSize(Parlavox& p) {
         p.IsGreek ? QStringLiteral("Πληκτρολογήστε το μέγεθος που θέλετε να έχει η ") +
                         QStringLiteral("γραμματοσειρά.") + crlf + crlf +
                         QStringLiteral("Μπορείτε να πληκτρολογήσετε έναν αριθμό από το ") +
-                        smallest + QStringLiteral(" μέχρι και το ") + largest +
-                        QStringLiteral(".")
+                        smallest + QStringLiteral(" μέχρι και το ") + largest + QStringLiteral(".")
                   : QStringLiteral("Type the font size.") + crlf + crlf +
                         QStringLiteral("You may type a number between ") + smallest +
                         QStringLiteral(" and ") + largest + QStringLiteral(" inclusive.");

@@ -47,8 +47,7 @@ void sendActionLine(Parlavox& p, const QString& typedKeyword) {
 
 void sendMessage(Parlavox& p) {
     YieldToEvents(p);
-    p.DialogueEntry =
-        FillInNicknames(p.frmMain().rtbCommands->TextRTF(), nicknames(p, QString()));
+    p.DialogueEntry = FillInNicknames(p.frmMain().rtbCommands->TextRTF(), nicknames(p, QString()));
     SendToPeer(p, *p.frmMain().sckControl, p.DialogueEntry);
     showAndClear(p);
     YieldToEvents(p);

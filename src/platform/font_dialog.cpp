@@ -45,7 +45,8 @@ FontDialog::FontDialog(const FontChoice& preset, int minSize, int maxSize, QWidg
 
     family_->setCurrentFont(QFont(preset.name));
     family_->setEditText(preset.name);
-    style_->addItems({QStringLiteral("Regular"), QStringLiteral("Italic"), QStringLiteral("Bold"), QStringLiteral("Bold Italic")});
+    style_->addItems({QStringLiteral("Regular"), QStringLiteral("Italic"), QStringLiteral("Bold"),
+                      QStringLiteral("Bold Italic")});
     style_->setCurrentIndex((preset.bold ? Bold : Regular) + (preset.italic ? Italic : Regular));
     size_->setEditable(true);
     for (int points = minSize; points <= maxSize; ++points)
@@ -119,14 +120,16 @@ QString FontDialog::refusal() const {
 
 void FontDialog::accept() {
     if (!installedFamily()) {
-        refusal_->setText(QStringLiteral("There is no font with that name.\nChoose a font from the list of "
-                             "fonts."));
+        refusal_->setText(
+            QStringLiteral("There is no font with that name.\nChoose a font from the list of "
+                           "fonts."));
         family_->setFocus();
         return;
     }
     const std::optional<double> points = size();
     if (!points || *points < minSize_ || *points > maxSize_) {
-        refusal_->setText(QStringLiteral("Size must be between %1 and %2 points.").arg(minSize_).arg(maxSize_));
+        refusal_->setText(
+            QStringLiteral("Size must be between %1 and %2 points.").arg(minSize_).arg(maxSize_));
         size_->setFocus();
         size_->lineEdit()->selectAll();
         return;
@@ -136,8 +139,9 @@ void FontDialog::accept() {
 }
 
 void FontDialog::chooseColor() {
-    const QColor chosen = QColorDialog::getColor(toQColor(color_, palette()), this, QStringLiteral("Color"),
-                                                 QColorDialog::DontUseNativeDialog);
+    const QColor chosen =
+        QColorDialog::getColor(toQColor(color_, palette()), this, QStringLiteral("Color"),
+                               QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return;
     color_ = toOleColor(chosen);

@@ -19,16 +19,26 @@ void CollapseSpacesTest::collapses_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("collapsed");
 
-    QTest::newRow("nothing to do") << "/CALL host 1000" << "/CALL host 1000";
-    QTest::newRow("trailing spaces") << "/NICK Bob   " << "/NICK Bob";
-    QTest::newRow("two spaces") << "/NICK  Bob" << "/NICK Bob";
-    QTest::newRow("three spaces") << "/NICK   Bob" << "/NICK Bob";
-    QTest::newRow("a long run") << "a" + QString(1000, QLatin1Char(' ')) + "b" << "a b";
-    QTest::newRow("several runs") << "/call  host   1000 " << "/call host 1000";
-    QTest::newRow("leading spaces shrink to one") << "   /SIZE 9" << " /SIZE 9";
-    QTest::newRow("spaces only") << "     " << "";
-    QTest::newRow("tabs are no spaces") << "a\t\tb\t" << "a\t\tb\t";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("nothing to do") << "/CALL host 1000"
+                                   << "/CALL host 1000";
+    QTest::newRow("trailing spaces") << "/NICK Bob   "
+                                     << "/NICK Bob";
+    QTest::newRow("two spaces") << "/NICK  Bob"
+                                << "/NICK Bob";
+    QTest::newRow("three spaces") << "/NICK   Bob"
+                                  << "/NICK Bob";
+    QTest::newRow("a long run") << "a" + QString(1000, QLatin1Char(' ')) + "b"
+                                << "a b";
+    QTest::newRow("several runs") << "/call  host   1000 "
+                                  << "/call host 1000";
+    QTest::newRow("leading spaces shrink to one") << "   /SIZE 9"
+                                                  << " /SIZE 9";
+    QTest::newRow("spaces only") << "     "
+                                 << "";
+    QTest::newRow("tabs are no spaces") << "a\t\tb\t"
+                                        << "a\t\tb\t";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void CollapseSpacesTest::collapses() {

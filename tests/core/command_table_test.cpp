@@ -20,7 +20,8 @@ void CommandTableTest::everyKeywordCanBeTyped() {
             QVERIFY2(keyword.startsWith(QLatin1Char('/')), qPrintable(keyword));
             QVERIFY2(keyword == keyword.toUpper(), qPrintable(keyword));
             QVERIFY2(!keyword.contains(QLatin1Char(' ')), qPrintable(keyword));
-            QVERIFY2(keyword == keyword.normalized(QString::NormalizationForm_C), qPrintable(keyword));
+            QVERIFY2(keyword == keyword.normalized(QString::NormalizationForm_C),
+                     qPrintable(keyword));
             QVERIFY2(!seen.contains(keyword), qPrintable(keyword));
             seen.insert(keyword);
         }

@@ -91,8 +91,8 @@ void DialogueTest::entryPieces_data() {
 
     const QString both = QStringLiteral("\\[") + datePattern + QStringLiteral("_") + timePattern +
                          QStringLiteral("\\]");
-    QTest::newRow("message, both stamps") << true << true << false << false
-                                          << both + QStringLiteral("<Tester>Hello");
+    QTest::newRow("message, both stamps")
+        << true << true << false << false << both + QStringLiteral("<Tester>Hello");
     QTest::newRow("message, date only")
         << true << false << false << false
         << QStringLiteral("\\[") + datePattern + QStringLiteral("\\]<Tester>Hello");
@@ -102,8 +102,8 @@ void DialogueTest::entryPieces_data() {
     QTest::newRow("message, no stamp") << false << false << false << false << "<Tester>Hello";
     QTest::newRow("remote entry") << true << true << false << true
                                   << both + QStringLiteral("<Ann>Hello");
-    QTest::newRow("action line, both stamps") << true << true << true << false
-                                              << both + QStringLiteral(" Hello");
+    QTest::newRow("action line, both stamps")
+        << true << true << true << false << both + QStringLiteral(" Hello");
     QTest::newRow("action line, no stamp") << false << false << true << false << " Hello";
 }
 
@@ -124,8 +124,9 @@ void DialogueTest::entryPieces() {
     QCOMPARE(shown.paragraphs.size(), 1);
     const RichParagraph& line = shown.paragraphs.first();
     const QString text = paragraphText(line);
-    QVERIFY2(QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(text).hasMatch(),
-             qPrintable(text));
+    QVERIFY2(
+        QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(text).hasMatch(),
+        qPrintable(text));
     for (const TextRun& run : line.runs) {
         if (run.text.startsWith(QLatin1Char('[')))
             QVERIFY2(isLabelFormat(run.format, 7), qPrintable(run.text));

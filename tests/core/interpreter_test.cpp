@@ -160,18 +160,30 @@ void InterpreterTest::actionKeywordForms_data() {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<QString>("inRtf");
 
-    QTest::newRow("/me") << "/me" << "/me";
-    QTest::newRow("/mE") << "/mE" << "/mE";
-    QTest::newRow("/Me") << "/Me" << "/Me";
-    QTest::newRow("/ME") << "/ME" << "/ME";
-    QTest::newRow("/εγώ") << "/εγώ" << "/\\'e5\\'e3\\'fe";
-    QTest::newRow("/εγΏ") << "/εγΏ" << "/\\'e5\\'e3\\'bf";
-    QTest::newRow("/εΓώ") << "/εΓώ" << "/\\'e5\\'c3\\'fe";
-    QTest::newRow("/εΓΏ") << "/εΓΏ" << "/\\'e5\\'c3\\'bf";
-    QTest::newRow("/Εγώ") << "/Εγώ" << "/\\'c5\\'e3\\'fe";
-    QTest::newRow("/ΕγΏ") << "/ΕγΏ" << "/\\'c5\\'e3\\'bf";
-    QTest::newRow("/ΕΓώ") << "/ΕΓώ" << "/\\'c5\\'c3\\'fe";
-    QTest::newRow("/ΕΓΏ") << "/ΕΓΏ" << "/\\'c5\\'c3\\'bf";
+    QTest::newRow("/me") << "/me"
+                         << "/me";
+    QTest::newRow("/mE") << "/mE"
+                         << "/mE";
+    QTest::newRow("/Me") << "/Me"
+                         << "/Me";
+    QTest::newRow("/ME") << "/ME"
+                         << "/ME";
+    QTest::newRow("/εγώ") << "/εγώ"
+                          << "/\\'e5\\'e3\\'fe";
+    QTest::newRow("/εγΏ") << "/εγΏ"
+                          << "/\\'e5\\'e3\\'bf";
+    QTest::newRow("/εΓώ") << "/εΓώ"
+                          << "/\\'e5\\'c3\\'fe";
+    QTest::newRow("/εΓΏ") << "/εΓΏ"
+                          << "/\\'e5\\'c3\\'bf";
+    QTest::newRow("/Εγώ") << "/Εγώ"
+                          << "/\\'c5\\'e3\\'fe";
+    QTest::newRow("/ΕγΏ") << "/ΕγΏ"
+                          << "/\\'c5\\'e3\\'bf";
+    QTest::newRow("/ΕΓώ") << "/ΕΓώ"
+                          << "/\\'c5\\'c3\\'fe";
+    QTest::newRow("/ΕΓΏ") << "/ΕΓΏ"
+                          << "/\\'c5\\'c3\\'bf";
 }
 
 void InterpreterTest::actionKeywordForms() {
@@ -241,7 +253,8 @@ void InterpreterTest::placeholders_data() {
 
     QTest::newRow("not connected")
         << false << "hi Tester Tester Tester Tester $r $R $α $Α and $x $ l";
-    QTest::newRow("connected") << true << "hi Tester Tester Tester Tester Ann Ann Ann Ann and $x $ l";
+    QTest::newRow("connected") << true
+                               << "hi Tester Tester Tester Tester Ann Ann Ann Ann and $x $ l";
 }
 
 void InterpreterTest::placeholders() {
@@ -298,14 +311,30 @@ void InterpreterTest::macroLookupRefuses_data() {
     QTest::addColumn<QString>("file"); // relative to the program folder
     QTest::addColumn<QString>("link"); // a link in the macros folder to the file, if not empty
 
-    QTest::newRow("a name leading out of the folder") << "/../outside" << "outside.rtf" << "";
-    QTest::newRow("a name with a space") << "/two words" << "macros/two words.rtf" << "";
-    QTest::newRow("a name with a full stop") << "/dotted.name" << "macros/dotted.name.rtf" << "";
-    QTest::newRow("a name with a backslash") << "/back\\slash" << "macros/back\\slash.rtf" << "";
-    QTest::newRow("a name with a colon") << "/co:lon" << "macros/co:lon.rtf" << "";
-    QTest::newRow("a name with a star") << "/st*r" << "macros/st*r.rtf" << "";
-    QTest::newRow("a link to a file outside") << "/linked" << "outside.rtf" << "linked.rtf";
-    QTest::newRow("a folder named like a macro") << "/folder" << "macros/folder.rtf/" << "";
+    QTest::newRow("a name leading out of the folder") << "/../outside"
+                                                      << "outside.rtf"
+                                                      << "";
+    QTest::newRow("a name with a space") << "/two words"
+                                         << "macros/two words.rtf"
+                                         << "";
+    QTest::newRow("a name with a full stop") << "/dotted.name"
+                                             << "macros/dotted.name.rtf"
+                                             << "";
+    QTest::newRow("a name with a backslash") << "/back\\slash"
+                                             << "macros/back\\slash.rtf"
+                                             << "";
+    QTest::newRow("a name with a colon") << "/co:lon"
+                                         << "macros/co:lon.rtf"
+                                         << "";
+    QTest::newRow("a name with a star") << "/st*r"
+                                        << "macros/st*r.rtf"
+                                        << "";
+    QTest::newRow("a link to a file outside") << "/linked"
+                                              << "outside.rtf"
+                                              << "linked.rtf";
+    QTest::newRow("a folder named like a macro") << "/folder"
+                                                 << "macros/folder.rtf/"
+                                                 << "";
 }
 
 void InterpreterTest::macroLookupRefuses() {

@@ -34,9 +34,12 @@ private slots:
 void NicknameTest::aNicknameOnTheLine_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("nickname");
-    QTest::newRow("English") << "/NICK Bob" << "Bob";
-    QTest::newRow("Greek") << "/ψευδώνυμο Γιώργος" << "Γιώργος";
-    QTest::newRow("inner spaces collapsed") << "/nick  Big   Bob  " << "Big Bob";
+    QTest::newRow("English") << "/NICK Bob"
+                             << "Bob";
+    QTest::newRow("Greek") << "/ψευδώνυμο Γιώργος"
+                           << "Γιώργος";
+    QTest::newRow("inner spaces collapsed") << "/nick  Big   Bob  "
+                                            << "Big Bob";
     QTest::newRow("32 characters") << "/NICK " + QString(32, QLatin1Char('x')) << QString(32, 'x');
 }
 
@@ -130,8 +133,7 @@ void NicknameTest::thePeerIsToldWhileConnected() {
     copy.enterLine(QStringLiteral("/NICK Γιώργος"));
 
     QVERIFY(peer.waitForData());
-    QCOMPARE(peer.take(),
-             copy.p().IdentificationText + QStringLiteral("NΓιώργος") + QChar(u'\0'));
+    QCOMPARE(peer.take(), copy.p().IdentificationText + QStringLiteral("NΓιώργος") + QChar(u'\0'));
 }
 
 void NicknameTest::nothingIsSentWhileNotConnected() {

@@ -37,12 +37,12 @@ void NumberCheckTest::judgesTheText_data() {
     QTest::newRow("a number and a word") << "10pt" << 8 << 11 << false;
     QTest::newRow("the largest 32-bit number")
         << "2147483647" << 0 << std::numeric_limits<int>::max() << true;
-    QTest::newRow("beyond 32 bits") << "2147483648" << 0 << std::numeric_limits<int>::max()
-                                    << false;
-    QTest::newRow("far beyond 32 bits") << "99999999999999999999" << 0
-                                        << std::numeric_limits<int>::max() << false;
-    QTest::newRow("below 32 bits") << "-2147483649" << std::numeric_limits<int>::min() << 0
-                                   << false;
+    QTest::newRow("beyond 32 bits")
+        << "2147483648" << 0 << std::numeric_limits<int>::max() << false;
+    QTest::newRow("far beyond 32 bits")
+        << "99999999999999999999" << 0 << std::numeric_limits<int>::max() << false;
+    QTest::newRow("below 32 bits")
+        << "-2147483649" << std::numeric_limits<int>::min() << 0 << false;
     QTest::newRow("infinity") << "inf" << 0 << std::numeric_limits<int>::max() << false;
 }
 

@@ -1,7 +1,6 @@
 #include "core/clearing.h"
-#include "core/stamps.h"
-
 #include "core/parlavox.h"
+#include "core/stamps.h"
 #include "platform/rich_text_box.h"
 #include "shell/frm_main.h"
 #include "test_copy.h"

@@ -1,0 +1,308 @@
+// dialogue_bench: what an entry costs as the dialogue grows. Entries go into the shown dialogue
+// box through AppendToDialogue (stamps on, logging on); the floor inserts the same runs with a
+// QTextCursor into a shown QTextEdit of the same size, without RTF or log. Each side runs in a
+// child process of its own, so that their resident memory can be compared.
+#include "core/dialogue.h"
+#include "core/parlavox.h"
+#include "platform/common_dialogs.h"
+#include "platform/prompter.h"
+#include "platform/rich_text_box.h"
+#include "platform/rtf_writer.h"
+#include "shell/frm_main.h"
+#include "shell/main_window_design.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace {
+
+const std::vector<int> Checkpoints{1000, 10000, 100000};
+constexpr int Measured = 100; // entries timed before each checkpoint
+
+// A handful of chat lines of a few formats, Greek among them, used in turn.
+std::vector<RichDocument> sampleEntries() {
+    const QStringList texts{
+        QStringLiteral("Hello, are you there?"),
+        QStringLiteral("Καλημέρα! Τι κάνεις σήμερα;"),
+        QStringLiteral("The quick brown fox jumps over the lazy dog, twice over."),
+        QStringLiteral("ok"),
+        QStringLiteral("Let us meet at the station at half past seven, by the clock."),
+        QStringLiteral("Ευχαριστώ πολύ, τα λέμε αύριο."),
+    };
+    std::vector<RichDocument> entries;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        CharFormat format;
+        format.fontName = i % 2 ? QStringLiteral("Arial") : QStringLiteral("Tahoma");
+        format.size = 8 + double(i % 4);
+        format.bold = i % 3 == 0;
+        format.italic = i % 4 == 1;
+        format.color = OleColor(0x00200000 * i + 0x80);
+        CharFormat plain = format;
+        plain.bold = !format.bold;
+        RichParagraph paragraph{{TextRun{texts[i], format}, TextRun{QStringLiteral(" :)"), plain}},
+                                format};
+        entries.push_back(RichDocument{{paragraph}});
+    }
+    return entries;
+}
+
+qint64 residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Appends count entries with append(i), printing the cost per entry of the last ones before each
+// checkpoint and, at the end, the resident memory.
+template <class Append> void measure(Append&& append) {
+    QElapsedTimer timer;
+    const int last = Checkpoints.back();
+    for (int i = 0; i < last; ++i) {
+        const bool timed = std::any_of(Checkpoints.begin(), Checkpoints.end(),
+                                       [i](int point) { return i == point - Measured; });
+        if (timed)
+            timer.start();
+        append(i);
+        // The event loop runs between two entries, as it does in a chat; layout finishes there.
+        QCoreApplication::processEvents();
+        if (std::find(Checkpoints.begin(), Checkpoints.end(), i + 1) != Checkpoints.end())
+            std::printf("cost %d %.6f\n", i + 1, double(timer.nsecsElapsed()) / 1e6 / Measured);
+    }
+    std::printf("rss %lld\n", residentKiB());
+}
+
+void waitUntilExposed(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.windowHandle()->isExposed() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.windowHandle()->isExposed()) {
+        std::fprintf(stderr, "dialogue_bench: the window was never shown\n");
+        std::exit(2);
+    }
+}
+
+QSize dialogueSize(const QWidget& window) {
+    const MainWindowDesign::Element& design = MainWindowDesign::element(QStringLiteral("rtbData"));
+    const double dpi = window.screen() ? window.screen()->logicalDotsPerInchY() : 96.0;
+    return QSize(qRound(design.width * dpi / 1440.0), qRound(design.height * dpi / 1440.0));
+}
+
+QTextCharFormat toTextFormat(const CharFormat& format) {
+    QTextCharFormat result;
+    result.setFontFamilies({format.fontName});
+    result.setFontPointSize(format.size);
+    result.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
+    result.setFontItalic(format.italic);
+    result.setFontUnderline(format.underline);
+    result.setFontStrikeOut(format.strikethrough);
+    result.setForeground(toQColor(format.color.value_or(0), QPalette()));
+    return result;
+}
+
+int runFloor() {
+    QTextEdit box;
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(7.8);
+    box.setFont(font);
+    box.setUndoRedoEnabled(false);
+    box.resize(dialogueSize(box));
+    box.show();
+    waitUntilExposed(box);
+    const std::vector<RichDocument> entries = sampleEntries();
+    CharFormat stampFormat;
+    stampFormat.fontName = QStringLiteral("Arial");
+    stampFormat.size = 7;
+    CharFormat labelFormat = stampFormat;
+    labelFormat.size = 8;
+    const QTextCharFormat stamp = toTextFormat(stampFormat);
+    const QTextCharFormat label = toTextFormat(labelFormat);
+    measure([&](int i) {
+        const QDateTime now = QDateTime::currentDateTime();
+        QTextCursor cursor(box.document());
+        cursor.movePosition(QTextCursor::End);
+        // One edit block, so that the entry is laid out once.
+        cursor.beginEditBlock();
+        if (!box.document()->isEmpty())
+            cursor.insertBlock();
+        cursor.insertText(QLatin1Char('[') + now.toString(QStringLiteral("yyyy-MM-dd_HH:mm:ss")) +
+                              QLatin1Char(']'),
+                          stamp);
+        cursor.insertText(i % 2 ? QStringLiteral("<Peer>") : QStringLiteral("<Bench>"), label);
+        for (const TextRun& run : entries[std::size_t(i) % entries.size()].paragraphs[0].runs)
+            cursor.insertText(run.text, toTextFormat(run.format));
+        cursor.endEditBlock();
+        box.setTextCursor(cursor);
+    });
+    return 0;
+}
+
+// Any question would stop the measurement: it ends the run instead.
+class RefusingPrompter final : public Prompter {
+public:
+    Prompt::Answer messageBox(const QString& text, const QString& title, Prompt::Buttons,
+                              Prompt::Icon, Prompt::Answer) override {
+        std::fprintf(stderr, "dialogue_bench: unexpected message \"%s\": %s\n", qPrintable(title),
+                     qPrintable(text));
+        std::exit(3);
+    }
+    QString inputBox(const QString& prompt, const QString& title, const QString&) override {
+        std::fprintf(stderr, "dialogue_bench: unexpected input box \"%s\": %s\n", qPrintable(title),
+                     qPrintable(prompt));
+        std::exit(3);
+    }
+    void beep() override {}
+};
+
+class RefusingDialogs final : public CommonDialogs {
+public:
+    std::optional<OleColor> chooseColor(OleColor) override { refuse(); }
+    std::optional<FontChoice> chooseFont(const FontChoice&, int, int) override { refuse(); }
+    std::optional<FileDialogResult> openFile(const FileDialogRequest&) override { refuse(); }
+    std::optional<FileDialogResult> saveFile(const FileDialogRequest&) override { refuse(); }
+    std::optional<QString> chooseFolder(const FolderDialogRequest&) override { refuse(); }
+
+private:
+    [[noreturn]] static void refuse() {
+        std::fprintf(stderr, "dialogue_bench: unexpected dialog\n");
+        std::exit(3);
+    }
+};
+
+// The window takes its design size here, whatever start-up left it with, so that the dialogue box
+// is really laid out and painted as on a desktop.
+void showAtDesignSize(FrmMain& f) {
+    f.setMinimumSize(0, 0);
+    f.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    f.resize(f.twipsToPixels(MainWindowDesign::ClientWidth),
+             f.twipsToPixels(MainWindowDesign::ClientHeight));
+    f.show();
+    waitUntilExposed(f);
+}
+
+int runOurs() {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("logs"));
+    QDir(folder.path()).mkpath(QStringLiteral("macros"));
+    QFile settings(QDir(folder.path()).filePath(QStringLiteral("Parlavox.ini")));
+    if (!settings.open(QIODevice::WriteOnly))
+        return 1;
+    settings.write(QStringLiteral("[General]\nLanguage=0\nNickname=Bench\nDateStamp=True\n"
+                                  "TimeStamp=True\nMacrosfolder=%1/macros/\n"
+                                  "[Logging]\nLogfolder=%1/logs/\nLogdialogue=True\n")
+                       .arg(folder.path())
+                       .toUtf8());
+    settings.close();
+    RefusingPrompter prompter;
+    RefusingDialogs dialogs;
+    Services services;
+    services.prompter = &prompter;
+    services.dialogs = &dialogs;
+    services.programFolder = folder.path();
+    services.settingsFolder = folder.path();
+    Parlavox p(services);
+    p.start();
+    p.LogActive = true;
+    p.LogFileName = QStringLiteral("Peer");
+    p.RemoteNickname = QStringLiteral("Peer");
+    FrmMain& f = p.frmMain();
+    showAtDesignSize(f);
+    std::vector<QString> entries;
+    for (const RichDocument& entry : sampleEntries())
+        entries.push_back(Rtf::write(entry));
+    measure([&](int i) {
+        p.NextEntryIsRemote = i % 2 == 1;
+        AppendToDialogue(p, *f.rtbData, entries[std::size_t(i) % entries.size()], *f.rtbCommands,
+                         true, *f.sckControl);
+    });
+    std::fprintf(stderr, "dialogue_bench: log of %lld bytes\n",
+                 QFileInfo(QDir(folder.path()).filePath(QStringLiteral("logs/Peer.txt"))).size());
+    return 0;
+}
+
+struct Figures {
+    std::map<int, double> cost; // ms per entry at each checkpoint
+    double residentMiB = 0;
+};
+
+std::optional<Figures> runChild(const QString& side) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {side});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        std::fprintf(stderr, "dialogue_bench: the %s run failed\n", qPrintable(side));
+        return std::nullopt;
+    }
+    Figures figures;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 3 && words[0] == "cost")
+            figures.cost[words[1].toInt()] = words[2].toDouble();
+        else if (words.size() == 2 && words[0] == "rss")
+            figures.residentMiB = words[1].toDouble() / 1024;
+    }
+    return figures;
+}
+
+const char* verdict(bool holds) {
+    return holds ? "holds" : "FAILS";
+}
+
+int report() {
+    const std::optional<Figures> floor = runChild(QStringLiteral("floor"));
+    const std::optional<Figures> ours = runChild(QStringLiteral("ours"));
+    if (!floor || !ours)
+        return 1;
+    std::printf("Dialogue growth: cost per entry of the last %d entries, in ms\n", Measured);
+    std::printf("%10s %10s %10s %12s %14s\n", "entries", "floor", "ours", "ours/floor",
+                "goal <= 2");
+    for (const int point : Checkpoints) {
+        const double ratio = ours->cost.at(point) / floor->cost.at(point);
+        std::printf("%10d %10.3f %10.3f %12.2f %14s\n", point, floor->cost.at(point),
+                    ours->cost.at(point), ratio, verdict(ratio <= 2));
+    }
+    const int first = Checkpoints.front();
+    const int last = Checkpoints.back();
+    const double floorGrowth = floor->cost.at(last) / floor->cost.at(first);
+    const double growth = ours->cost.at(last) / ours->cost.at(first);
+    std::printf("growth %d : %d      floor %.2f, ours %.2f          goal <= 1.5  %s\n", last, first,
+                floorGrowth, growth, verdict(growth <= 1.5));
+    const double memory = ours->residentMiB / floor->residentMiB;
+    std::printf("resident at %d   floor %.1f MiB, ours %.1f MiB (%.2f)  goal <= 1.5  %s\n", last,
+                floor->residentMiB, ours->residentMiB, memory, verdict(memory <= 1.5));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString side = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (side == QStringLiteral("floor"))
+        return runFloor();
+    if (side == QStringLiteral("ours"))
+        return runOurs();
+    return report();
+}
