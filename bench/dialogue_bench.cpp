@@ -189,17 +189,6 @@ private:
     }
 };
 
-// The window takes its design size here, whatever start-up left it with, so that the dialogue box
-// is really laid out and painted as on a desktop.
-void showAtDesignSize(FrmMain& f) {
-    f.setMinimumSize(0, 0);
-    f.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    f.resize(f.twipsToPixels(MainWindowDesign::ClientWidth),
-             f.twipsToPixels(MainWindowDesign::ClientHeight));
-    f.show();
-    waitUntilExposed(f);
-}
-
 int runOurs() {
     QTemporaryDir folder;
     QDir(folder.path()).mkpath(QStringLiteral("logs"));
@@ -226,7 +215,7 @@ int runOurs() {
     p.LogFileName = QStringLiteral("Peer");
     p.RemoteNickname = QStringLiteral("Peer");
     FrmMain& f = p.frmMain();
-    showAtDesignSize(f);
+    waitUntilExposed(f);
     std::vector<QString> entries;
     for (const RichDocument& entry : sampleEntries())
         entries.push_back(Rtf::write(entry));
