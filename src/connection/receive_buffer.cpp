@@ -1,0 +1,269 @@
+#include "receive_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr QByteArrayView RtfStart("{\\rtf");
+// \binN with a parameter past any bound only has to keep the document unfinished.
+constexpr qint64 LargestParameter = qint64(1) << 40;
+// Consumed bytes are dropped from the front once they are both many and most of the buffer.
+constexpr qsizetype CompactAfter = 64 * 1024;
+
+enum class Prefix { Mismatch, Partial, Whole };
+
+// Whether the bytes start with `whole`, or could once more of them have arrived.
+Prefix matchPrefix(QByteArrayView bytes, QByteArrayView whole) {
+    const qsizetype compared = std::min(bytes.size(), whole.size());
+    if (bytes.first(compared) != whole.first(compared))
+        return Prefix::Mismatch;
+    return compared == whole.size() ? Prefix::Whole : Prefix::Partial;
+}
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+ReceiveBuffer::ReceiveBuffer(QByteArray identification)
+    : ReceiveBuffer(std::move(identification), Limits{}) {}
+
+ReceiveBuffer::ReceiveBuffer(QByteArray identification, Limits limits)
+    : identification_(std::move(identification))
+    , limits_(limits) {}
+
+void ReceiveBuffer::feed(QByteArrayView bytes, Clock::time_point now) {
+    if (bytes.isEmpty())
+        return;
+    data_.append(bytes);
+    lastArrival_ = now;
+}
+
+std::optional<QByteArray> ReceiveBuffer::takeMessage(Clock::time_point now) {
+    skipLineEnds();
+    if (isEmpty())
+        return std::nullopt;
+    const Cut cut = findEnd();
+    if (cut.end && *cut.end - head_ <= cut.bound)
+        return takeWhole(*cut.end);
+    if (size() >= cut.bound)
+        return takeUpTo(head_ + cut.bound);
+    if (now - lastArrival_ >= limits_.quietPeriod)
+        return takeUpTo(data_.size());
+    return std::nullopt;
+}
+
+std::optional<QByteArray> ReceiveBuffer::takeRemainder() {
+    skipLineEnds();
+    if (isEmpty())
+        return std::nullopt;
+    const Cut cut = findEnd();
+    if (cut.end && *cut.end - head_ <= cut.bound)
+        return takeWhole(*cut.end);
+    return takeUpTo(head_ + std::min(size(), cut.bound));
+}
+
+std::optional<ReceiveBuffer::Clock::time_point> ReceiveBuffer::dueAt() const {
+    if (isEmpty())
+        return std::nullopt;
+    return lastArrival_ + limits_.quietPeriod;
+}
+
+void ReceiveBuffer::clear() {
+    data_.clear();
+    head_ = 0;
+    afterDocument_ = false;
+    restartScan();
+}
+
+void ReceiveBuffer::skipLineEnds() {
+    if (!afterDocument_ || format_ != Format::Unknown)
+        return;
+    while (head_ < data_.size() && isLineEnd(data_.at(head_)))
+        ++head_;
+    if (head_ < data_.size())
+        afterDocument_ = false;
+    restartScan();
+}
+
+ReceiveBuffer::Cut ReceiveBuffer::findEnd() {
+    if (format_ == Format::Unknown)
+        classify();
+    switch (format_) {
+    case Format::Unknown:
+        return {std::nullopt, limits_.controlBytes};
+    case Format::Raw:
+        return {head_ + std::min(size(), limits_.documentBytes), limits_.documentBytes};
+    case Format::Control:
+        return {scanControl(), limits_.controlBytes};
+    case Format::Document:
+        return {scanDocument(), limits_.documentBytes};
+    }
+    return {std::nullopt, limits_.controlBytes};
+}
+
+void ReceiveBuffer::classify() {
+    const QByteArrayView held(data_.constData() + head_, size());
+    qsizetype documentStart = head_;
+    switch (matchPrefix(held, identification_)) {
+    case Prefix::Partial:
+        return;
+    case Prefix::Whole: {
+        if (held.size() == identification_.size())
+            return;
+        const char kind = held.at(identification_.size());
+        const qsizetype body = head_ + identification_.size() + 1;
+        if (kind == 'S' || kind == 'C' || kind == 'N') {
+            format_ = Format::Control;
+            scanned_ = body;
+            return;
+        }
+        if (kind != 'M') {
+            format_ = Format::Raw;
+            return;
+        }
+        documentStart = body;
+        break;
+    }
+    case Prefix::Mismatch:
+        break;
+    }
+    const QByteArrayView document(data_.constData() + documentStart,
+                                  data_.size() - documentStart);
+    switch (matchPrefix(document, RtfStart)) {
+    case Prefix::Partial:
+        return;
+    case Prefix::Whole:
+        format_ = Format::Document;
+        scanned_ = documentStart;
+        return;
+    case Prefix::Mismatch:
+        format_ = Format::Raw;
+        return;
+    }
+}
+
+std::optional<qsizetype> ReceiveBuffer::scanControl() {
+    const char* bytes = data_.constData();
+    const void* nul = std::memchr(bytes + scanned_, '\0', std::size_t(data_.size() - scanned_));
+    if (!nul) {
+        scanned_ = data_.size();
+        return std::nullopt;
+    }
+    return static_cast<const char*>(nul) - bytes + 1;
+}
+
+// Counts group depth in one pass that survives partial arrivals; escaped braces and the bytes
+// of \bin do not count.
+std::optional<qsizetype> ReceiveBuffer::scanDocument() {
+    const char* bytes = data_.constData();
+    const qsizetype end = data_.size();
+    qsizetype i = scanned_;
+    while (i < end) {
+        const char c = bytes[i];
+        bool reprocess = false;
+        switch (mode_) {
+        case Mode::Text:
+            if (c == '{') {
+                ++depth_;
+            } else if (c == '}') {
+                if (--depth_ == 0)
+                    return i + 1;
+            } else if (c == '\\') {
+                mode_ = Mode::Backslash;
+            }
+            break;
+        case Mode::Backslash:
+            if (isLetter(c)) {
+                mode_ = Mode::Word;
+                wordLength_ = 1;
+                wordIsBin_ = c == 'b';
+                negative_ = false;
+                parameter_ = 0;
+            } else {
+                mode_ = Mode::Text; // a control symbol: \{ \} \\ \' ...
+            }
+            break;
+        case Mode::Word:
+            if (isLetter(c)) {
+                ++wordLength_;
+                wordIsBin_ = wordIsBin_ && wordLength_ <= 3 && c == "bin"[wordLength_ - 1];
+            } else if (c == '-' || isDigit(c)) {
+                mode_ = Mode::Parameter;
+                negative_ = c == '-';
+                parameter_ = negative_ ? 0 : c - '0';
+            } else {
+                endWord(c, reprocess);
+            }
+            break;
+        case Mode::Parameter:
+            if (isDigit(c))
+                parameter_ = std::min(parameter_ * 10 + (c - '0'), LargestParameter);
+            else
+                endWord(c, reprocess);
+            break;
+        case Mode::Binary: {
+            const qsizetype skipped = qsizetype(std::min<qint64>(binaryLeft_, end - i));
+            binaryLeft_ -= skipped;
+            i += skipped;
+            if (binaryLeft_ == 0)
+                mode_ = Mode::Text;
+            continue;
+        }
+        }
+        if (!reprocess)
+            ++i;
+    }
+    scanned_ = end;
+    return std::nullopt;
+}
+
+// A space after a control word is its delimiter; any other byte is read on its own, and after
+// \binN it is the first of the N raw bytes.
+void ReceiveBuffer::endWord(char delimiter, bool& reprocess) {
+    const bool bin = wordIsBin_ && wordLength_ == 3;
+    binaryLeft_ = bin && !negative_ ? parameter_ : 0;
+    mode_ = binaryLeft_ > 0 ? Mode::Binary : Mode::Text;
+    reprocess = delimiter != ' ';
+}
+
+QByteArray ReceiveBuffer::takeWhole(qsizetype end) {
+    afterDocument_ = format_ == Format::Document;
+    return takeUpTo(end);
+}
+
+QByteArray ReceiveBuffer::takeUpTo(qsizetype end) {
+    QByteArray message = data_.mid(head_, end - head_);
+    head_ = end;
+    restartScan();
+    return message;
+}
+
+void ReceiveBuffer::restartScan() {
+    if (head_ == data_.size()) {
+        data_.clear();
+        head_ = 0;
+    } else if (head_ >= CompactAfter && head_ * 2 >= data_.size()) {
+        data_.remove(0, head_);
+        head_ = 0;
+    }
+    format_ = Format::Unknown;
+    scanned_ = head_;
+    mode_ = Mode::Text;
+    depth_ = 0;
+    wordLength_ = 0;
+    wordIsBin_ = false;
+    negative_ = false;
+    parameter_ = 0;
+    binaryLeft_ = 0;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+// Cuts the bytes a peer sends into whole messages by the formats' own boundaries, since TCP
+// keeps no record boundaries: an RTF document ends at the brace that closes its first group, a
+// greeting or nickname change at its NUL, an action message is the identification text, "M" and
+// one RTF document. Bytes that cannot start one of these (a peer that is not this program) are
+// handed over as they arrived. A message that never completes is handed over as received once
+// the peer has been quiet for a while or once it reaches its size bound, so memory stays bounded
+// and nothing waits forever.
+class ReceiveBuffer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Limits {
+        // An RTF document (a chat or action message) is cut here; a typed line with its
+        // formatting is a few KiB, a pasted page a few hundred.
+        qsizetype documentBytes = 4 * 1024 * 1024;
+        // A greeting or nickname change carries a nickname of at most 32 characters; anything
+        // this long is no greeting and is handed over (and refused) without its NUL.
+        qsizetype controlBytes = 4 * 1024;
+        // Two seconds without a byte: the rest of the message is not coming.
+        std::chrono::milliseconds quietPeriod{2000};
+    };
+
+    explicit ReceiveBuffer(QByteArray identification);
+    ReceiveBuffer(QByteArray identification, Limits limits);
+
+    void feed(QByteArrayView bytes, Clock::time_point now);
+    // The next whole message, or an unfinished one that is due; nullopt while one is awaited.
+    std::optional<QByteArray> takeMessage(Clock::time_point now);
+    // Whatever is held, the unfinished message as received (the peer has gone).
+    std::optional<QByteArray> takeRemainder();
+    // When the unfinished message at the head is handed over if nothing more arrives.
+    std::optional<Clock::time_point> dueAt() const;
+
+    qsizetype size() const { return data_.size() - head_; }
+    bool isEmpty() const { return size() == 0; }
+    const Limits& limits() const { return limits_; }
+    void clear();
+
+private:
+    enum class Format { Unknown, Raw, Control, Document };
+    enum class Mode : std::uint8_t { Text, Backslash, Word, Parameter, Binary };
+
+    struct Cut {
+        std::optional<qsizetype> end; // one past the message's last byte, once it is whole
+        qsizetype bound = 0;          // the most a message may hold, whole or not
+    };
+
+    void skipLineEnds();
+    Cut findEnd();
+    void classify();
+    std::optional<qsizetype> scanControl();
+    std::optional<qsizetype> scanDocument();
+    void endWord(char delimiter, bool& reprocess);
+    QByteArray takeWhole(qsizetype end);
+    QByteArray takeUpTo(qsizetype end);
+    void restartScan();
+
+    QByteArray identification_;
+    Limits limits_;
+    QByteArray data_;
+    qsizetype head_ = 0;
+    Clock::time_point lastArrival_{};
+    // An RTF writer ends its document with CR LF, which carries nothing: whenever those bytes
+    // arrive, they are dropped with the document before them.
+    bool afterDocument_ = false;
+
+    Format format_ = Format::Unknown;
+    qsizetype scanned_ = 0;   // how far the message has been scanned, from data_'s start
+    Mode mode_ = Mode::Text;
+    qint64 depth_ = 0;
+    int wordLength_ = 0;
+    bool wordIsBin_ = false;
+    bool negative_ = false;
+    qint64 parameter_ = 0;
+    qint64 binaryLeft_ = 0;
+};

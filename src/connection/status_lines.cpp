@@ -1,0 +1,114 @@
+#include "status_lines.h"
+
+#include "core/parlavox.h"
+
+#include <array>
+
+namespace StatusLine {
+
+namespace {
+
+struct Texts {
+    Row row;
+    const char16_t* englishLeadIn;
+    const char16_t* greekLeadIn;
+    const char16_t* englishOutcome;
+    const char16_t* greekOutcome;
+};
+
+// Several rows share a lead-in; each row keeps its own so the table reads as the panel shows it.
+constexpr std::array<Texts, 10> table{{
+    {Row::CallStarted, u"Remote computer / port: ", u"Απομακρυσμένος υπολογιστής / θύρα: ",
+     u"Calling...", u"Κλήση..."},
+    {Row::WaitStarted, u"Local port: ", u"Τοπική θύρα: ", u"Waiting for an incoming call...",
+     u"Αναμονή για εισερχόμενη κλήση..."},
+    {Row::ConnectionBeingMade, u"Remote computer / port: ", u"Απομακρυσμένος υπολογιστής / θύρα: ",
+     u"Establishing a connection...", u"Σύνδεση σε εξέλιξη..."},
+    {Row::CallRejected, u"Remote computer IP address / Local port: ",
+     u"Διεύθυνση IP απομακρυσμένου υπολογιστή / Τοπική θύρα: ", u"You rejected the incoming call.",
+     u"Απορρίψατε την εισερχόμενη κλήση."},
+    {Row::GreetingsExchanged, u"Remote computer IP address / port: ",
+     u"Διεύθυνση IP απομακρυσμένου υπολογιστή / θύρα: ", u"Active connection.",
+     u"Ενεργός σύνδεση."},
+    {Row::NoConnection, u"Remote computer / port: ", u"Απομακρυσμένος υπολογιστής / θύρα: ",
+     u"A connection could NOT be established.", u"Η σύνδεση ΔΕΝ κατέστη εφικτή."},
+    {Row::Disconnected, u"Remote computer IP address / port: ",
+     u"Διεύθυνση IP απομακρυσμένου υπολογιστή / θύρα: ", u"Disconnected.", u"Αποσυνδέθηκε."},
+    {Row::ClosedByUser, u"Remote computer IP address / port: ",
+     u"Διεύθυνση IP απομακρυσμένου υπολογιστή / θύρα: ", u"Disconnected.", u"Αποσυνδεθήκατε."},
+    {Row::WaitStopped, u"Local port: ", u"Τοπική θύρα: ",
+     u"You stopped waiting for an incoming call.",
+     u"Διακόψατε την αναμονή για εισερχόμενη κλήση."},
+    {Row::CallCancelled, u"Remote computer / port: ", u"Απομακρυσμένος υπολογιστής / θύρα: ",
+     u"You cancelled the call.", u"Ακυρώσατε την κλήση."},
+}};
+
+constexpr bool inRowOrder() {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].row != static_cast<Row>(i))
+            return false;
+    }
+    return true;
+}
+static_assert(inRowOrder(), "the table is looked up by row");
+
+const Texts& textsOf(Row row) {
+    return table[static_cast<std::size_t>(row)];
+}
+
+// Ports show as plain decimal numbers, without digit groups.
+QString port(int value) {
+    return QString::number(value);
+}
+
+} // namespace
+
+QString build(bool greek, Row row, const QStringList& values) {
+    const Texts& texts = textsOf(row);
+    const char16_t* leadIn = greek ? texts.greekLeadIn : texts.englishLeadIn;
+    const char16_t* outcome = greek ? texts.greekOutcome : texts.englishOutcome;
+    return QString::fromUtf16(leadIn) + values.join(QStringLiteral(" / ")) + QStringLiteral(". ") +
+           QString::fromUtf16(outcome);
+}
+
+QString forCallStarted(const Parlavox& p) {
+    return build(p.IsGreek, Row::CallStarted, {p.RemoteHost, port(p.RemotePort)});
+}
+
+QString forWaitStarted(const Parlavox& p) {
+    return build(p.IsGreek, Row::WaitStarted, {port(p.LocalPort)});
+}
+
+QString forConnectionBeingMade(const Parlavox& p, const QString& ip, int peerPort) {
+    return build(p.IsGreek, Row::ConnectionBeingMade, {ip, port(peerPort)});
+}
+
+QString forCallRejected(const Parlavox& p, const QString& callerIp) {
+    return build(p.IsGreek, Row::CallRejected, {callerIp, port(p.LocalPort)});
+}
+
+QString forGreetingsExchanged(const Parlavox& p) {
+    return build(p.IsGreek, Row::GreetingsExchanged, {p.RemoteIP, port(p.RemotePort)});
+}
+
+QString forNoConnection(const Parlavox& p) {
+    return build(p.IsGreek, Row::NoConnection, {p.RemoteHost, port(p.RemotePort)});
+}
+
+QString forDisconnected(const Parlavox& p) {
+    return build(p.IsGreek, Row::Disconnected, {p.RemoteIP, port(p.RemotePort)});
+}
+
+QString forClosedByUser(const Parlavox& p) {
+    return build(p.IsGreek, Row::ClosedByUser, {p.RemoteIP, port(p.RemotePort)});
+}
+
+QString forWaitStopped(const Parlavox& p) {
+    return build(p.IsGreek, Row::WaitStopped, {port(p.LocalPort)});
+}
+
+QString forCallCancelled(const Parlavox& p) {
+    return build(p.IsGreek, Row::CallCancelled, {p.RemoteHost, port(p.RemotePort)});
+}
+
+} // namespace StatusLine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Parlavox;
+
+// The one-line texts of the status panel that tell the last connection event: a lead-in, the
+// values joined by " / ", ". " and an outcome, in the interface language.
+namespace StatusLine {
+
+enum class Row {
+    CallStarted,
+    WaitStarted,
+    ConnectionBeingMade,
+    CallRejected,
+    GreetingsExchanged,
+    NoConnection,
+    Disconnected,
+    ClosedByUser,
+    WaitStopped,
+    CallCancelled,
+};
+
+QString build(bool greek, Row row, const QStringList& values);
+
+QString forCallStarted(const Parlavox& p);
+QString forWaitStarted(const Parlavox& p);
+// The peer's address and port as the socket reports them.
+QString forConnectionBeingMade(const Parlavox& p, const QString& ip, int port);
+QString forCallRejected(const Parlavox& p, const QString& callerIp);
+QString forGreetingsExchanged(const Parlavox& p);
+QString forNoConnection(const Parlavox& p);
+QString forDisconnected(const Parlavox& p);
+QString forClosedByUser(const Parlavox& p);
+QString forWaitStopped(const Parlavox& p);
+QString forCallCancelled(const Parlavox& p);
+
+} // namespace StatusLine

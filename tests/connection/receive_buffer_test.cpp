@@ -1,0 +1,283 @@
+#include "connection/receive_buffer.h"
+
+#include <QByteArrayList>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using Clock = ReceiveBuffer::Clock;
+
+namespace {
+
+const QByteArray Id = QByteArray("\0Parlavox-2000\0", 15);
+const Clock::time_point T0 = Clock::time_point{} + 1h;
+
+QByteArray control(char kind, const QByteArray& nickname) {
+    return Id + kind + nickname + '\0';
+}
+
+QByteArray document(const QByteArray& body) {
+    return "{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}\r\n" + body +
+           "\\par\r\n}";
+}
+
+QByteArrayList takeAll(ReceiveBuffer& buffer, Clock::time_point now) {
+    QByteArrayList messages;
+    while (std::optional<QByteArray> message = buffer.takeMessage(now))
+        messages << *message;
+    return messages;
+}
+
+// A conversation as two copies write it: every kind, escapes, nested groups, binary data.
+QByteArrayList conversation() {
+    return {
+        control('S', "Alice"),
+        document("Hello \\{not a group\\} and a backslash \\\\ {\\b bold}"),
+        control('C', "\xc2\xe1\xf3\xdf\xeb\xe7\xf2"),
+        Id + 'M' + document("Alice waves \\'e1\\'e2"),
+        document("{\\*\\shppict{\\pict\\bin6 }}{{\\\\}}after"),
+        control('N', ""),
+        document("{\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt y}}\\bin0 x"),
+    };
+}
+
+} // namespace
+
+class ReceiveBufferTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cutsMessagesByTheirFormats_data();
+    void cutsMessagesByTheirFormats();
+    void everySplitGivesTheSameMessages();
+    void byteByByteGivesTheSameMessages();
+    void lineEndsAfterADocumentBelongToIt_data();
+    void lineEndsAfterADocumentBelongToIt();
+    void unfinishedMessageIsDueAfterAQuietPeriod_data();
+    void unfinishedMessageIsDueAfterAQuietPeriod();
+    void quietPeriodCountsFromTheLastByte();
+    void messagesAreCutAtTheirBounds_data();
+    void messagesAreCutAtTheirBounds();
+    void endlessDocumentStaysWithinItsBound();
+    void deepNestingNeedsNoRecursion();
+    void remainderIsHandedOverWhenThePeerHasGone();
+    void clearForgetsEverything();
+};
+
+void ReceiveBufferTest::cutsMessagesByTheirFormats_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArrayList>("messages");
+
+    const QByteArray hello = document("hello");
+    const QByteArray greeting = control('S', "Bob");
+    QTest::newRow("chat message") << hello << QByteArrayList{hello};
+    QTest::newRow("greeting and message in one arrival")
+        << greeting + hello << QByteArrayList{greeting, hello};
+    QTest::newRow("two messages") << hello + hello << QByteArrayList{hello, hello};
+    QTest::newRow("escaped braces and backslash")
+        << QByteArray("{\\rtf1 \\{ \\} \\\\}{\\rtf1 b}")
+        << QByteArrayList{"{\\rtf1 \\{ \\} \\\\}", "{\\rtf1 b}"};
+    QTest::newRow("escaped backslash before a brace")
+        << QByteArray("{\\rtf1 \\\\}x") << QByteArrayList{"{\\rtf1 \\\\}", "x"};
+    QTest::newRow("braces inside binary data")
+        << QByteArray("{\\rtf1 \\bin3 }}}}{\\rtf1 b}")
+        << QByteArrayList{"{\\rtf1 \\bin3 }}}}", "{\\rtf1 b}"};
+    QTest::newRow("binary data right after its parameter")
+        << QByteArray("{\\rtf1\\bin2}}}") << QByteArrayList{"{\\rtf1\\bin2}}}"};
+    QTest::newRow("empty binary data") << QByteArray("{\\rtf1\\bin0 }x")
+                                       << QByteArrayList{"{\\rtf1\\bin0 }", "x"};
+    QTest::newRow("word that begins like bin")
+        << QByteArray("{\\rtf1\\bing3 }x") << QByteArrayList{"{\\rtf1\\bing3 }", "x"};
+    QTest::newRow("hex escape of a brace's code")
+        << QByteArray("{\\rtf1 \\'7d\\'7b}") << QByteArrayList{"{\\rtf1 \\'7d\\'7b}"};
+    QTest::newRow("action message then nickname change")
+        << Id + 'M' + hello + control('N', "Al")
+        << QByteArrayList{Id + 'M' + hello, control('N', "Al")};
+    QTest::newRow("nickname change without a nickname")
+        << control('N', "") + hello << QByteArrayList{control('N', ""), hello};
+    QTest::newRow("plain text") << QByteArray("hello\r\n") << QByteArrayList{"hello\r\n"};
+    QTest::newRow("plain text after a greeting")
+        << greeting + "hi there" << QByteArrayList{greeting, "hi there"};
+    QTest::newRow("plain text in braces") << QByteArray("{hello} {\\rtf1 x}")
+                                          << QByteArrayList{"{hello} {\\rtf1 x}"};
+    QTest::newRow("unknown kind letter") << Id + "x" + hello << QByteArrayList{Id + "x" + hello};
+    QTest::newRow("lower-case action letter")
+        << Id + "m" + hello << QByteArrayList{Id + "m" + hello};
+    QTest::newRow("action without a document")
+        << Id + "Mhello" << QByteArrayList{Id + "Mhello"};
+    QTest::newRow("another program's identification")
+        << QByteArray("\0Other\0SBob\0", 12) << QByteArrayList{QByteArray("\0Other\0SBob\0", 12)};
+    QTest::newRow("a run of NULs") << QByteArray(1000, '\0')
+                                   << QByteArrayList{QByteArray(1000, '\0')};
+}
+
+void ReceiveBufferTest::cutsMessagesByTheirFormats() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArrayList, messages);
+    ReceiveBuffer buffer(Id);
+    buffer.feed(bytes, T0);
+    QCOMPARE(takeAll(buffer, T0), messages);
+    QVERIFY(buffer.isEmpty());
+}
+
+void ReceiveBufferTest::everySplitGivesTheSameMessages() {
+    const QByteArrayList expected = conversation();
+    const QByteArray stream = expected.join();
+    for (qsizetype split = 0; split <= stream.size(); ++split) {
+        ReceiveBuffer buffer(Id);
+        buffer.feed(QByteArrayView(stream).first(split), T0);
+        QByteArrayList messages = takeAll(buffer, T0);
+        buffer.feed(QByteArrayView(stream).sliced(split), T0);
+        messages << takeAll(buffer, T0);
+        QVERIFY2(messages == expected, qPrintable(QStringLiteral("split at %1").arg(split)));
+        QVERIFY(buffer.isEmpty());
+    }
+}
+
+void ReceiveBufferTest::byteByByteGivesTheSameMessages() {
+    const QByteArrayList expected = conversation();
+    const QByteArray stream = expected.join();
+    ReceiveBuffer buffer(Id);
+    QByteArrayList messages;
+    for (const char byte : stream) {
+        buffer.feed(QByteArrayView(&byte, 1), T0);
+        messages << takeAll(buffer, T0);
+    }
+    QCOMPARE(messages, expected);
+}
+
+void ReceiveBufferTest::lineEndsAfterADocumentBelongToIt_data() {
+    QTest::addColumn<QByteArrayList>("arrivals");
+    QTest::addColumn<QByteArrayList>("messages");
+
+    QTest::newRow("in the same arrival") << QByteArrayList{"{\\rtf1 a}\r\n{\\rtf1 b}\r\n"}
+                                         << QByteArrayList{"{\\rtf1 a}", "{\\rtf1 b}"};
+    QTest::newRow("in a later arrival") << QByteArrayList{"{\\rtf1 a}", "\r", "\n", "hi"}
+                                        << QByteArrayList{"{\\rtf1 a}", "hi"};
+    QTest::newRow("before a greeting")
+        << QByteArrayList{"{\\rtf1 a}\r\n" + control('N', "Al")}
+        << QByteArrayList{"{\\rtf1 a}", control('N', "Al")};
+    QTest::newRow("not after a greeting") << QByteArrayList{control('S', "Al") + "\r\n"}
+                                          << QByteArrayList{control('S', "Al"), "\r\n"};
+    QTest::newRow("not after plain text")
+        << QByteArrayList{"hi", "\r\n"} << QByteArrayList{"hi", "\r\n"};
+}
+
+void ReceiveBufferTest::lineEndsAfterADocumentBelongToIt() {
+    QFETCH(QByteArrayList, arrivals);
+    QFETCH(QByteArrayList, messages);
+    ReceiveBuffer buffer(Id);
+    QByteArrayList taken;
+    for (const QByteArray& arrival : arrivals) {
+        buffer.feed(arrival, T0);
+        taken << takeAll(buffer, T0);
+    }
+    QCOMPARE(taken, messages);
+}
+
+void ReceiveBufferTest::unfinishedMessageIsDueAfterAQuietPeriod_data() {
+    QTest::addColumn<QByteArray>("unfinished");
+
+    QTest::newRow("greeting without its NUL") << Id + "SBob";
+    QTest::newRow("document without its closing brace") << QByteArray("{\\rtf1 {\\b hi} there");
+    QTest::newRow("part of the identification text") << Id.first(5);
+    QTest::newRow("identification text alone") << Id;
+    QTest::newRow("action message header") << Id + "M{\\rt";
+    QTest::newRow("document inside binary data") << QByteArray("{\\rtf1 \\bin10 }}");
+}
+
+void ReceiveBufferTest::unfinishedMessageIsDueAfterAQuietPeriod() {
+    QFETCH(QByteArray, unfinished);
+    ReceiveBuffer buffer(Id);
+    buffer.feed(unfinished, T0);
+    QCOMPARE(buffer.takeMessage(T0), std::nullopt);
+    QCOMPARE(buffer.dueAt(), std::optional(T0 + 2s));
+    QCOMPARE(buffer.takeMessage(T0 + 1999ms), std::nullopt);
+    QCOMPARE(buffer.takeMessage(T0 + 2s), std::optional(unfinished));
+    QVERIFY(buffer.isEmpty());
+    QCOMPARE(buffer.dueAt(), std::nullopt);
+}
+
+void ReceiveBufferTest::quietPeriodCountsFromTheLastByte() {
+    ReceiveBuffer buffer(Id);
+    buffer.feed("{\\rtf1 first half", T0);
+    buffer.feed(" second half", T0 + 1500ms);
+    QCOMPARE(buffer.takeMessage(T0 + 2500ms), std::nullopt);
+    QCOMPARE(buffer.takeMessage(T0 + 3500ms), std::optional<QByteArray>("{\\rtf1 first half second half"));
+}
+
+void ReceiveBufferTest::messagesAreCutAtTheirBounds_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArrayList>("messages");
+
+    const QByteArray longDocument = "{\\rtf1 " + QByteArray(93, 'a');
+    QTest::newRow("document") << longDocument
+                              << QByteArrayList{longDocument.first(64), longDocument.sliced(64)};
+    const QByteArray longGreeting = Id + 'S' + QByteArray(20, 'n') + '\0';
+    QTest::newRow("greeting with its NUL past the bound")
+        << longGreeting << QByteArrayList{longGreeting.first(32), longGreeting.sliced(32)};
+    const QByteArray longAction = Id + "M{\\rtf1 " + QByteArray(60, 'a') + "}\r\n";
+    QTest::newRow("whole action message past the bound")
+        << longAction << QByteArrayList{longAction.first(64), longAction.sliced(64)};
+    const QByteArray plain(100, 'p');
+    QTest::newRow("plain text") << plain << QByteArrayList{plain.first(64), plain.sliced(64)};
+    const QByteArray whole = "{\\rtf1 " + QByteArray(56, 'a') + "}";
+    QTest::newRow("document that just fits") << whole << QByteArrayList{whole};
+}
+
+void ReceiveBufferTest::messagesAreCutAtTheirBounds() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArrayList, messages);
+    ReceiveBuffer buffer(Id, {64, 32, 2s});
+    buffer.feed(bytes, T0);
+    QCOMPARE(takeAll(buffer, T0), messages);
+    QVERIFY(buffer.isEmpty());
+}
+
+void ReceiveBufferTest::endlessDocumentStaysWithinItsBound() {
+    ReceiveBuffer buffer(Id);
+    const qsizetype bound = buffer.limits().documentBytes;
+    const QByteArray chunk = QByteArray("{\\b w} \\{ x\\par\r\n").repeated(4096);
+    qsizetype sent = 6;
+    buffer.feed("{\\rtf1", T0);
+    qsizetype handedOver = 0;
+    while (sent < 8 * 1024 * 1024) {
+        buffer.feed(chunk, T0);
+        sent += chunk.size();
+        for (const QByteArray& message : takeAll(buffer, T0)) {
+            QVERIFY(message.size() <= bound);
+            handedOver += message.size();
+        }
+        QVERIFY(buffer.size() < bound);
+    }
+    while (std::optional<QByteArray> rest = buffer.takeRemainder())
+        handedOver += rest->size();
+    QCOMPARE(handedOver, sent);
+}
+
+void ReceiveBufferTest::deepNestingNeedsNoRecursion() {
+    const QByteArray deep = "{\\rtf1" + QByteArray(1'000'000, '{') + QByteArray(1'000'001, '}');
+    ReceiveBuffer buffer(Id);
+    buffer.feed(deep + "x", T0);
+    QCOMPARE(buffer.takeMessage(T0), std::optional(deep));
+}
+
+void ReceiveBufferTest::remainderIsHandedOverWhenThePeerHasGone() {
+    ReceiveBuffer buffer(Id);
+    buffer.feed(control('S', "Bob") + "{\\rtf1 never closed", T0);
+    QCOMPARE(buffer.takeRemainder(), std::optional(control('S', "Bob")));
+    QCOMPARE(buffer.takeRemainder(), std::optional<QByteArray>("{\\rtf1 never closed"));
+    QCOMPARE(buffer.takeRemainder(), std::nullopt);
+}
+
+void ReceiveBufferTest::clearForgetsEverything() {
+    ReceiveBuffer buffer(Id);
+    buffer.feed("{\\rtf1 {\\b unfinished", T0);
+    QCOMPARE(buffer.takeMessage(T0), std::nullopt);
+    buffer.clear();
+    QVERIFY(buffer.isEmpty());
+    buffer.feed("{\\rtf1 new}", T0);
+    QCOMPARE(buffer.takeMessage(T0), std::optional<QByteArray>("{\\rtf1 new}"));
+}
+
+QTEST_GUILESS_MAIN(ReceiveBufferTest)
+#include "receive_buffer_test.moc"
