@@ -1,5 +1,6 @@
 #include "connection_status.h"
 
+#include "connection/arrival_pump.h"
 #include "core/parlavox.h"
 #include "platform/label.h"
 #include "platform/shape.h"
@@ -17,4 +18,5 @@ void ShowConnectionStatus(Parlavox& p, SocketControl& socket) {
     f.shpStatus->setBorderColor(OleColors::Red);
     f.shpStatus->setFillColor(OleColors::Red);
     socket.Close();
+    ArrivalPump::of(p).reset();
 }

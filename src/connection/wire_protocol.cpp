@@ -1,10 +1,90 @@
 #include "wire_protocol.h"
 
+#include "connection/chat_clock.h"
+#include "connection/connection_notice.h"
+#include "connection/status_lines.h"
 #include "connection/traffic_counters.h"
+#include "core/dialogue.h"
 #include "core/parlavox.h"
+#include "platform/failure.h"
+#include "platform/label.h"
+#include "platform/prompter.h"
+#include "platform/shape.h"
 #include "platform/socket_control.h"
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
+
+namespace {
+
+constexpr QChar Nul(u'\0');
+
+QString controlMessage(const Parlavox& p, QChar kind, const QString& nickname) {
+    return p.IdentificationText + kind + nickname + Nul;
+}
+
+void showChatMessage(Parlavox& p, SocketControl& socket, const QString& data) {
+    FrmMain& f = p.frmMain();
+    p.NextEntryIsRemote = true;
+    AppendToDialogue(p, *f.rtbData, data, *f.rtbCommands, false, socket);
+}
+
+void showActionMessage(Parlavox& p, SocketControl& socket, const QString& data) {
+    FrmMain& f = p.frmMain();
+    QString text = data;
+    const QString header = p.IdentificationText + QLatin1Char('M');
+    text.remove(text.indexOf(header), header.size());
+    p.NextEntryIsAction = true;
+    AppendToDialogue(p, *f.rtbData, text, *f.rtbCommands, false, socket);
+}
+
+// Returns the status line of the new chat.
+QString switchToConnected(Parlavox& p, SocketControl& socket) {
+    FrmMain& f = p.frmMain();
+    p.IsConnected = true;
+    p.IsWaiting = false;
+    p.IsCalling = false;
+    p.RemoteIP = socket.RemoteHostIP();
+    p.RemotePort = socket.RemotePort();
+    const QString line = StatusLine::forGreetingsExchanged(p);
+    p.prompter().beep();
+    f.lblStatus->setText(line);
+    f.shpStatus->setBorderColor(OleColors::Green);
+    f.shpStatus->setFillColor(OleColors::Green);
+    f.lblChatStartDateTime->setText(LongDateTime(QDateTime::currentDateTime()));
+    f.lblChatDuration->Tag = QStringLiteral("0");
+    f.lblBytesSent->Tag = QStringLiteral("0");
+    f.lblBytesReceived->Tag = QStringLiteral("0");
+    return line;
+}
+
+// The nickname runs from after the kind letter up to the first NUL; without a NUL there is no
+// nickname to cut out, which fails.
+void takeRemoteNickname(Parlavox& p, const QString& data) {
+    const qsizetype start = p.IdentificationText.size() + 1;
+    const qsizetype end = data.indexOf(Nul, start);
+    if (end < 0)
+        throw Failure(ErrorNumber::InvalidProcedureCall,
+                      QStringLiteral("Invalid procedure call or argument"));
+    p.RemoteNickname = data.mid(start, end - start);
+    p.frmMain().lblRemoteNickname->setText(p.RemoteNickname);
+}
+
+void greetingArrived(Parlavox& p, SocketControl& socket, const QString& data) {
+    const QString line = switchToConnected(p, socket);
+    takeRemoteNickname(p, data);
+    SetLogFileName(p, p.RemoteNickname);
+    p.LogActive = true;
+    WriteConnectionNotice(p, line, socket);
+}
+
+void answerGreetingArrived(Parlavox& p, SocketControl& socket, const QString& data) {
+    p.LocalPort = socket.LocalPort();
+    p.frmMain().lblLocalPort->setText(QString::number(p.LocalPort));
+    SendToPeer(p, socket, CallerGreeting(p));
+    greetingArrived(p, socket, data);
+}
+
+} // namespace
 
 void SendToPeer(Parlavox& p, SocketControl& socket, const QString& text) {
     RunHandler(p, "227", Closing::Focus, [&] {
@@ -13,4 +93,39 @@ void SendToPeer(Parlavox& p, SocketControl& socket, const QString& text) {
         socket.SendData(text);
         TrafficCounter::add(*p.frmMain().lblBytesSent, text.size());
     });
+}
+
+void SetLogFileName(Parlavox& p, const QString& nickname) {
+    QString name = nickname;
+    for (const QChar forbidden : QStringLiteral("\\/:*?\"<>|"))
+        name.replace(forbidden, QLatin1Char('_'));
+    p.LogFileName = name;
+}
+
+QString AnswerGreeting(const Parlavox& p) {
+    return controlMessage(p, QLatin1Char('S'), p.LocalNickname);
+}
+
+QString CallerGreeting(const Parlavox& p) {
+    return controlMessage(p, QLatin1Char('C'), p.LocalNickname);
+}
+
+void HandleArrivedMessage(Parlavox& p, SocketControl& socket, const QString& data) {
+    const QString& identification = p.IdentificationText;
+    if (!data.startsWith(identification))
+        return showChatMessage(p, socket, data);
+    const QChar kind =
+        data.size() > identification.size() ? data.at(identification.size()) : QChar();
+    switch (kind.unicode()) {
+    case u'S':
+        return answerGreetingArrived(p, socket, data);
+    case u'C':
+        return greetingArrived(p, socket, data);
+    case u'N':
+        return takeRemoteNickname(p, data);
+    case u'M':
+        return showActionMessage(p, socket, data);
+    default:
+        return showChatMessage(p, socket, data);
+    }
 }

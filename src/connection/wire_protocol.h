@@ -7,3 +7,16 @@ class SocketControl;
 
 // Sends one text to the peer, only while the socket reports itself connected; counts it.
 void SendToPeer(Parlavox& p, SocketControl& socket, const QString& text);
+
+// The name of the peer's log file: the nickname with the characters a file name cannot hold
+// replaced by "_".
+void SetLogFileName(Parlavox& p, const QString& nickname);
+
+// The greetings that open a chat: the identification text, "S" (answering) or "C" (calling),
+// the local nickname and a NUL.
+QString AnswerGreeting(const Parlavox& p);
+QString CallerGreeting(const Parlavox& p);
+
+// Handles one whole message from the peer (already counted), one character per byte: a chat
+// message, a greeting, a nickname change or an action message.
+void HandleArrivedMessage(Parlavox& p, SocketControl& socket, const QString& data);

@@ -1,5 +1,6 @@
 #include "command_table.h"
 
+#include "connection/operations.h"
 #include "core/back_colors.h"
 #include "core/clearing.h"
 #include "core/font_size.h"
@@ -115,6 +116,11 @@ const std::vector<Command>& commandTable() {
         clearThen(u"/LOGFOLDER", u"/ΦΆΚΕΛΛΟΣΚΑΤΑΓΡΑΦΉΣ", LogFolderAction),
         clearThen(u"/LOGDIALOGUE", u"/ΚΑΤΑΓΡΑΦΉΔΙΑΛΌΓΟΥ", logOn),
         clearThen(u"/DONTLOGDIALOGUE", u"/ΌΧΙΚΑΤΑΓΡΑΦΉΔΙΑΛΌΓΟΥ", logOff),
+        collapsed(u"/WAIT", u"/ΑΝΑΜΟΝΉ", CommandWait),
+        collapsed(u"/CALL", u"/ΚΛΉΣΗ", CommandCall),
+        procedure(u"/CANCEL", u"/ΑΚΎΡΩΣΗ", CommandCancel),
+        procedure(u"/CLOSE", u"/ΚΛΕΊΣΙΜΟ", CommandClose),
+        procedure(u"/REFRESH", u"/ΑΝΑΝΈΩΣΗ", CommandRefresh),
         clearThen(u"/BOLD", u"/ΈΝΤΟΝΑ", boldOn),
         clearThen(u"/NOTBOLD", u"/ΌΧΙΈΝΤΟΝΑ", boldOff),
         clearThen(u"/ITALICS", u"/ΠΛΆΓΙΑ", italicsOn),

@@ -1,5 +1,6 @@
 #include "main_window_events.h"
 
+#include "connection/connection_events.h"
 #include "core/parlavox.h"
 #include "core/typing_events.h"
 #include "shell/frm_main.h"
@@ -13,5 +14,6 @@ void WireMainWindow(Parlavox& p) {
     QObject::connect(&f, &FrmMain::closeRequested, &p, [&p] { p.Unload(); });
     WireShellEvents(p);
     WireTypingEvents(p);
+    WireConnectionEvents(p);
     f.tmrTimer->start();
 }

@@ -1,0 +1,146 @@
+#include "arrival_pump.h"
+
+#include "connection/traffic_counters.h"
+#include "connection/wire_protocol.h"
+#include "core/parlavox.h"
+#include "platform/code_page.h"
+#include "platform/socket_control.h"
+#include "shell/error_reporter.h"
+#include "shell/frm_main.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using Clock = ReceiveBuffer::Clock;
+
+// Long enough to show many short messages at once, short enough not to be noticed.
+constexpr auto Slice = std::chrono::milliseconds(15);
+
+// Clears the flag however the slice ends, also when the copy ends inside it.
+struct Running {
+    bool& flag;
+    ~Running() { flag = false; }
+};
+
+QByteArray identificationBytes(const Parlavox& p) {
+    return CodePage::greek().encode(p.IdentificationText);
+}
+
+} // namespace
+
+ArrivalPump& ArrivalPump::of(Parlavox& p) {
+    SocketControl& socket = *p.frmMain().sckControl;
+    if (auto* existing = socket.findChild<ArrivalPump*>(QString(), Qt::FindDirectChildrenOnly))
+        return *existing;
+    return *new ArrivalPump(p, socket);
+}
+
+ArrivalPump::ArrivalPump(Parlavox& p, SocketControl& socket)
+    : QObject(&socket)
+    , p_(p)
+    , socket_(socket)
+    , buffer_(identificationBytes(p)) {
+    quiet_.setSingleShot(true);
+    next_.setSingleShot(true);
+    next_.setInterval(0);
+    connect(&quiet_, &QTimer::timeout, this, &ArrivalPump::pump);
+    connect(&next_, &QTimer::timeout, this, &ArrivalPump::pump);
+}
+
+void ArrivalPump::dataArrived() {
+    if (running_) {
+        arrivedMeanwhile_ = true;
+        return;
+    }
+    if (next_.isActive())
+        return;
+    pump();
+}
+
+void ArrivalPump::reset() {
+    ++generation_;
+    // The identification text is built during start-up, after the first reset.
+    buffer_ = ReceiveBuffer(identificationBytes(p_));
+    quiet_.stop();
+    next_.stop();
+    arrivedMeanwhile_ = false;
+    closing_ = nullptr;
+}
+
+void ArrivalPump::finishThen(std::function<void()> closing) {
+    if (closing_)
+        return;
+    pull();
+    if (buffer_.isEmpty() && !running_) {
+        closing();
+        return;
+    }
+    closing_ = std::move(closing);
+    if (!running_)
+        next_.start();
+}
+
+void ArrivalPump::pump() {
+    if (running_ || p_.isEnded())
+        return;
+    const quint64 generation = generation_;
+    {
+        running_ = true;
+        arrivedMeanwhile_ = false;
+        const Running running{running_};
+        RunHandler(p_, "209", Closing::Focus, [&] { handleSlice(generation); });
+    }
+    if (generation != generation_ || p_.isEnded())
+        return;
+    if (arrivedMeanwhile_ && !next_.isActive())
+        next_.start();
+    closeIfFinished(generation);
+}
+
+void ArrivalPump::handleSlice(quint64 generation) {
+    const Clock::time_point sliceEnd = Clock::now() + Slice;
+    for (;;) {
+        pull();
+        const std::optional<QByteArray> message =
+            closing_ ? buffer_.takeRemainder() : buffer_.takeMessage(Clock::now());
+        if (!message)
+            break;
+        HandleArrivedMessage(p_, socket_, CodePage::greek().decode(*message));
+        if (generation != generation_)
+            return;
+        if (Clock::now() >= sliceEnd) {
+            next_.start();
+            return;
+        }
+    }
+    armQuietTimer();
+}
+
+// Every arrival counts, control messages included, when it is taken from the socket.
+void ArrivalPump::pull() {
+    if (buffer_.size() >= buffer_.limits().documentBytes)
+        return;
+    const QByteArray bytes = socket_.GetBytes();
+    if (bytes.isEmpty())
+        return;
+    TrafficCounter::add(*p_.frmMain().lblBytesReceived, bytes.size());
+    buffer_.feed(bytes, Clock::now());
+}
+
+void ArrivalPump::armQuietTimer() {
+    const std::optional<Clock::time_point> due = buffer_.dueAt();
+    if (!due) {
+        quiet_.stop();
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now());
+    quiet_.start(std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(0)));
+}
+
+void ArrivalPump::closeIfFinished(quint64 generation) {
+    if (!closing_ || !buffer_.isEmpty() || next_.isActive() || generation != generation_)
+        return;
+    std::exchange(closing_, nullptr)();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "connection/receive_buffer.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class Parlavox;
+class SocketControl;
+
+// Carries what the peer sends from the socket through the receive buffer to the data-arrival
+// steps. It hands over messages a slice of time at a time, so the window keeps answering during
+// a burst, and it takes bytes from the socket only while the buffer has room, so a peer that
+// sends faster than the program shows is held back by TCP instead of by memory.
+class ArrivalPump : public QObject {
+    Q_OBJECT
+
+public:
+    // The copy's pump, made on first use; it lives as long as the socket.
+    static ArrivalPump& of(Parlavox& p);
+
+    // The socket's DataArrival event.
+    void dataArrived();
+    // A connection begins or ends: nothing held from the last one is handled.
+    void reset();
+    // The peer has gone: everything it sent is handled first, then `closing` runs.
+    void finishThen(std::function<void()> closing);
+
+    const ReceiveBuffer& buffer() const { return buffer_; }
+
+private:
+    ArrivalPump(Parlavox& p, SocketControl& socket);
+
+    void pump();
+    void handleSlice(quint64 generation);
+    void pull();
+    void armQuietTimer();
+    void closeIfFinished(quint64 generation);
+
+    Parlavox& p_;
+    SocketControl& socket_;
+    ReceiveBuffer buffer_;
+    QTimer quiet_;
+    QTimer next_;
+    bool running_ = false;
+    bool arrivedMeanwhile_ = false;
+    // Grows with every reset, so that a slice stops once its connection is gone.
+    quint64 generation_ = 0;
+    std::function<void()> closing_;
+};

@@ -1,0 +1,92 @@
+#include "connection_events.h"
+
+#include "connection/arrival_pump.h"
+#include "connection/chat_clock.h"
+#include "connection/connection_notice.h"
+#include "connection/connection_status.h"
+#include "connection/incoming_call.h"
+#include "connection/operations.h"
+#include "connection/status_lines.h"
+#include "core/parlavox.h"
+#include "platform/label.h"
+#include "platform/prompter.h"
+#include "platform/socket_control.h"
+#include "shell/error_reporter.h"
+#include "shell/frm_main.h"
+
+#include <QAction>
+#include <QTimer>
+
+namespace {
+
+void endConnection(Parlavox& p, SocketControl& socket) {
+    RunHandler(p, "212", Closing::Focus, [&] {
+        FrmMain& f = p.frmMain();
+        socket.Close();
+        if (p.IsCalling || p.IsWaiting) {
+            ShowConnectionStatus(p, socket);
+            const QString line = StatusLine::forNoConnection(p);
+            p.prompter().beep();
+            f.lblStatus->setText(line);
+            return;
+        }
+        ShowConnectionStatus(p, socket);
+        const QString line = StatusLine::forDisconnected(p);
+        p.prompter().beep();
+        f.lblStatus->setText(line);
+        WriteConnectionNotice(p, line, socket);
+        p.LogActive = false;
+    });
+}
+
+using Command = void (*)(Parlavox&, SocketControl&, RichTextBox&, RichTextBox&, bool);
+
+// A Communication menu item: its bare English keyword as the command line, no entry, and the
+// command box left as it is.
+void wireMenuItem(Parlavox& p, QAction* item, const char* keyword, Command command) {
+    QObject::connect(item, &QAction::triggered, &p, [&p, keyword, command] {
+        FrmMain& f = p.frmMain();
+        p.CommandArgument = QLatin1String(keyword);
+        p.DialogueEntry.clear();
+        command(p, *f.sckControl, *f.rtbData, *f.rtbCommands, false);
+    });
+}
+
+} // namespace
+
+void HandleConnect(Parlavox& p, SocketControl& socket) {
+    RunHandler(p, "210", Closing::Focus, [&] {
+        FrmMain& f = p.frmMain();
+        const QString ip = socket.RemoteHostIP();
+        const int port = socket.RemotePort();
+        f.lblStatus->setText(StatusLine::forConnectionBeingMade(p, ip, port));
+        f.lblRemoteIP->setText(ip);
+        f.lblRemotePort->setText(QString::number(port));
+    });
+}
+
+void HandleClose(Parlavox& p, SocketControl& socket) {
+    RunHandler(p, "212", Closing::Focus, [&] {
+        ArrivalPump::of(p).finishThen([&p, &socket] { endConnection(p, socket); });
+    });
+}
+
+void WireConnectionEvents(Parlavox& p) {
+    FrmMain& f = p.frmMain();
+    SocketControl* socket = f.sckControl;
+    QObject::connect(socket, &SocketControl::Connected, &p, [&p, socket] { HandleConnect(p, *socket); });
+    QObject::connect(socket, &SocketControl::Closed, &p, [&p, socket] { HandleClose(p, *socket); });
+    // A call that fails, or a connection that breaks, ends as if the peer had closed it.
+    QObject::connect(socket, &SocketControl::Error, &p,
+                     [&p, socket] { HandleClose(p, *socket); });
+    QObject::connect(socket, &SocketControl::ConnectionRequest, &p,
+                     [&p, socket](int requestId) { HandleConnectionRequest(p, *socket, requestId); });
+    QObject::connect(socket, &SocketControl::DataArrival, &p,
+                     [&p] { ArrivalPump::of(p).dataArrived(); });
+    QObject::connect(f.tmrTimer, &QTimer::timeout, &p, [&p] { ChatClockTick(p); });
+    wireMenuItem(p, f.mnuCommWait, "/WAIT", &CommandWait);
+    wireMenuItem(p, f.mnuCommCall, "/CALL", &CommandCall);
+    wireMenuItem(p, f.mnuCommCancel, "/CANCEL", &CommandCancel);
+    wireMenuItem(p, f.mnuCommClose, "/CLOSE", &CommandClose);
+    wireMenuItem(p, f.mnuCommRefresh, "/REFRESH", &CommandRefresh);
+}
