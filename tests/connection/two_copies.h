@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/parlavox.h"
+#include "platform/label.h"
+#include "platform/rich_text_box.h"
+#include "platform/shape.h"
+#include "platform/socket_control.h"
+#include "shell/frm_main.h"
+#include "test_copy.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTcpSocket>
+#include <QTest>
+
+// Two copies of the program in one process, talking over 127.0.0.1.
+namespace TwoCopies {
+
+inline const QByteArray Identification = QByteArray("\0Parlavox-2000\0", 15);
+
+// English, no stamps, logging into {folder}/logs/ when asked.
+inline QString settings(const QString& nickname, bool logging = false) {
+    return QStringLiteral("[General]\nLanguage=0\nNickname=%1\nMacrosfolder={folder}/macros/\n"
+                          "DateStamp=False\nTimeStamp=False\n[Logging]\nLogdialogue=%2\n"
+                          "Logfolder={folder}/logs/\n")
+        .arg(nickname, logging ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+inline void start(TestCopy& copy) {
+    copy.makeFolder(QStringLiteral("logs"));
+    copy.start();
+}
+
+// Types a line into the command box and presses Enter.
+inline void enter(TestCopy& copy, const QString& line) {
+    copy.f().rtbCommands->setText(line);
+    QTest::keyClick(copy.f().rtbCommands, Qt::Key_Return);
+}
+
+inline QStringList dialogueLines(TestCopy& copy) {
+    const QString text = copy.f().rtbData->Text();
+    return text.isEmpty() ? QStringList() : text.split(QStringLiteral("\r\n"));
+}
+
+inline QString lastLine(TestCopy& copy) {
+    const QStringList lines = dialogueLines(copy);
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+inline OleColor light(TestCopy& copy) {
+    return copy.f().shpStatus->FillColor();
+}
+
+inline QString status(TestCopy& copy) {
+    return copy.f().lblStatus->text();
+}
+
+// Waits from the menu on a port the system chooses and returns it.
+inline int waitFromMenu(TestCopy& copy) {
+    copy.f().mnuCommWait->trigger();
+    return copy.p().LocalPort;
+}
+
+inline void callFromMenu(TestCopy& copy, int port) {
+    copy.prompter.type(QStringLiteral("127.0.0.1"));
+    copy.prompter.type(QString::number(port));
+    copy.f().mnuCommCall->trigger();
+}
+
+inline QStringList logLines(TestCopy& copy, const QString& name) {
+    QFile file(copy.folder() + QStringLiteral("/logs/") + name + QStringLiteral(".txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QStringLiteral("\r\n")))
+        text.chop(2);
+    return text.split(QStringLiteral("\r\n"));
+}
+
+} // namespace TwoCopies
