@@ -103,7 +103,8 @@ ReceiveBuffer::Cut ReceiveBuffer::findEnd() {
     case Format::Unknown:
         return {std::nullopt, limits_.controlBytes};
     case Format::Raw:
-        return {head_ + std::min(size(), limits_.documentBytes), limits_.documentBytes};
+        return {nextFormatStart(head_ + std::min(size(), limits_.documentBytes)),
+                limits_.documentBytes};
     case Format::Control:
         return {scanControl(), limits_.controlBytes};
     case Format::Document:
@@ -151,6 +152,22 @@ void ReceiveBuffer::classify() {
         format_ = Format::Raw;
         return;
     }
+}
+
+// Foreign bytes run up to where one of the formats could start, so that a message that follows
+// them in the same arrival is still whole.
+qsizetype ReceiveBuffer::nextFormatStart(qsizetype limit) const {
+    const char* bytes = data_.constData();
+    for (qsizetype at = head_ + 1; at < limit; ++at) {
+        const char c = bytes[at];
+        if (c != identification_.front() && c != RtfStart.front())
+            continue;
+        const QByteArrayView rest(bytes + at, data_.size() - at);
+        if (matchPrefix(rest, identification_) != Prefix::Mismatch ||
+            matchPrefix(rest, RtfStart) != Prefix::Mismatch)
+            return at;
+    }
+    return limit;
 }
 
 std::optional<qsizetype> ReceiveBuffer::scanControl() {

@@ -11,7 +11,7 @@
 // keeps no record boundaries: an RTF document ends at the brace that closes its first group, a
 // greeting or nickname change at its NUL, an action message is the identification text, "M" and
 // one RTF document. Bytes that cannot start one of these (a peer that is not this program) are
-// handed over as they arrived. A message that never completes is handed over as received once
+// handed over as they arrived, up to where one of the formats could begin. A message that never completes is handed over as received once
 // the peer has been quiet for a while or once it reaches its size bound, so memory stays bounded
 // and nothing waits forever.
 class ReceiveBuffer {
@@ -57,6 +57,7 @@ private:
     void skipLineEnds();
     Cut findEnd();
     void classify();
+    qsizetype nextFormatStart(qsizetype limit) const;
     std::optional<qsizetype> scanControl();
     std::optional<qsizetype> scanDocument();
     void endWord(char delimiter, bool& reprocess);

@@ -48,6 +48,8 @@ class ReceiveBufferTest : public QObject {
 private slots:
     void cutsMessagesByTheirFormats_data();
     void cutsMessagesByTheirFormats();
+    void possibleStartWaits_data();
+    void possibleStartWaits();
     void everySplitGivesTheSameMessages();
     void byteByByteGivesTheSameMessages();
     void lineEndsAfterADocumentBelongToIt_data();
@@ -97,17 +99,45 @@ void ReceiveBufferTest::cutsMessagesByTheirFormats_data() {
     QTest::newRow("plain text") << QByteArray("hello\r\n") << QByteArrayList{"hello\r\n"};
     QTest::newRow("plain text after a greeting")
         << greeting + "hi there" << QByteArrayList{greeting, "hi there"};
-    QTest::newRow("plain text in braces") << QByteArray("{hello} {\\rtf1 x}")
-                                          << QByteArrayList{"{hello} {\\rtf1 x}"};
-    QTest::newRow("unknown kind letter") << Id + "x" + hello << QByteArrayList{Id + "x" + hello};
+    QTest::newRow("plain text in braces, then a document")
+        << QByteArray("{hello} {\\rtf1 x}") << QByteArrayList{"{hello} ", "{\\rtf1 x}"};
+    QTest::newRow("plain text, then a greeting")
+        << "hi there" + greeting << QByteArrayList{"hi there", greeting};
+    QTest::newRow("NULs inside plain text") << QByteArray("a\0b\0c", 5)
+                                            << QByteArrayList{QByteArray("a\0b\0c", 5)};
+    QTest::newRow("unknown kind letter") << Id + "xyz" << QByteArrayList{Id + "xyz"};
     QTest::newRow("lower-case action letter")
-        << Id + "m" + hello << QByteArrayList{Id + "m" + hello};
+        << Id + "m" + hello << QByteArrayList{Id + "m", hello};
     QTest::newRow("action without a document")
         << Id + "Mhello" << QByteArrayList{Id + "Mhello"};
     QTest::newRow("another program's identification")
-        << QByteArray("\0Other\0SBob\0", 12) << QByteArrayList{QByteArray("\0Other\0SBob\0", 12)};
+        << QByteArray("\0Other\0SBob\0!", 13)
+        << QByteArrayList{QByteArray("\0Other\0SBob\0!", 13)};
+}
+
+// What could still become one of the formats waits for more bytes or for the quiet period.
+void ReceiveBufferTest::possibleStartWaits_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArrayList>("now");
+    QTest::addColumn<QByteArrayList>("later");
+
     QTest::newRow("a run of NULs") << QByteArray(1000, '\0')
-                                   << QByteArrayList{QByteArray(1000, '\0')};
+                                   << QByteArrayList{QByteArray(999, '\0')}
+                                   << QByteArrayList{QByteArray(1, '\0')};
+    QTest::newRow("plain text ending in a brace")
+        << QByteArray("see {") << QByteArrayList{"see "} << QByteArrayList{"{"};
+    QTest::newRow("plain text ending in half an identification")
+        << "hi" + Id.first(4) << QByteArrayList{"hi"} << QByteArrayList{Id.first(4)};
+}
+
+void ReceiveBufferTest::possibleStartWaits() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArrayList, now);
+    QFETCH(QByteArrayList, later);
+    ReceiveBuffer buffer(Id);
+    buffer.feed(bytes, T0);
+    QCOMPARE(takeAll(buffer, T0), now);
+    QCOMPARE(takeAll(buffer, T0 + 2s), later);
 }
 
 void ReceiveBufferTest::cutsMessagesByTheirFormats() {
@@ -214,7 +244,8 @@ void ReceiveBufferTest::messagesAreCutAtTheirBounds_data() {
                               << QByteArrayList{longDocument.first(64), longDocument.sliced(64)};
     const QByteArray longGreeting = Id + 'S' + QByteArray(20, 'n') + '\0';
     QTest::newRow("greeting with its NUL past the bound")
-        << longGreeting << QByteArrayList{longGreeting.first(32), longGreeting.sliced(32)};
+        << longGreeting
+        << QByteArrayList{longGreeting.first(32), QByteArray(4, 'n'), QByteArray(1, '\0')};
     const QByteArray longAction = Id + "M{\\rtf1 " + QByteArray(60, 'a') + "}\r\n";
     QTest::newRow("whole action message past the bound")
         << longAction << QByteArrayList{longAction.first(64), longAction.sliced(64)};
@@ -229,7 +260,7 @@ void ReceiveBufferTest::messagesAreCutAtTheirBounds() {
     QFETCH(QByteArrayList, messages);
     ReceiveBuffer buffer(Id, {64, 32, 2s});
     buffer.feed(bytes, T0);
-    QCOMPARE(takeAll(buffer, T0), messages);
+    QCOMPARE(takeAll(buffer, T0 + 2s), messages);
     QVERIFY(buffer.isEmpty());
 }
 

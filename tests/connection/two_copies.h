@@ -77,4 +77,14 @@ inline QStringList logLines(TestCopy& copy, const QString& name) {
     return text.split(QStringLiteral("\r\n"));
 }
 
+// A peer that is not a copy of the program: it calls, is accepted, and reads the answer
+// greeting. Check QTest::currentTestFailed() after it.
+inline void acceptRawPeer(TestCopy& copy, QTcpSocket& peer, QByteArray& received) {
+    const int port = waitFromMenu(copy);
+    copy.prompter.answer(Prompt::Answer::Yes);
+    peer.connectToHost(QHostAddress::LocalHost, quint16(port));
+    const QByteArray greeting = Identification + 'S' + copy.p().LocalNickname.toLatin1() + '\0';
+    QTRY_COMPARE((received += peer.readAll()), greeting);
+}
+
 } // namespace TwoCopies
