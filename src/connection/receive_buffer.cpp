@@ -45,36 +45,72 @@ ReceiveBuffer::ReceiveBuffer(QByteArray identification, Limits limits)
 void ReceiveBuffer::feed(QByteArrayView bytes, Clock::time_point now) {
     if (bytes.isEmpty())
         return;
+    // After a quiet period, new bytes no longer belong to the oversized message.
+    if (discarding_ && now - lastArrival_ >= limits_.quietPeriod) {
+        discarding_ = false;
+        restartScan();
+    }
     data_.append(bytes);
     lastArrival_ = now;
 }
 
 std::optional<QByteArray> ReceiveBuffer::takeMessage(Clock::time_point now) {
-    skipLineEnds();
-    if (isEmpty())
-        return std::nullopt;
-    const Cut cut = findEnd();
-    if (cut.end && *cut.end - head_ <= cut.bound)
-        return takeWhole(*cut.end);
-    if (size() >= cut.bound)
-        return takeUpTo(head_ + cut.bound);
-    if (now - lastArrival_ >= limits_.quietPeriod)
-        return takeUpTo(data_.size());
-    return std::nullopt;
+    return take(now, false);
 }
 
 std::optional<QByteArray> ReceiveBuffer::takeRemainder() {
-    skipLineEnds();
-    if (isEmpty())
+    return take(Clock::time_point{}, true);
+}
+
+std::optional<QByteArray> ReceiveBuffer::take(Clock::time_point now, bool unfinishedIsDue) {
+    for (;;) {
+        skipLineEnds();
+        if (isEmpty())
+            return std::nullopt;
+        const Cut cut = findEnd();
+        if (discarding_) {
+            if (!cut.end) {
+                dropAll();
+                return std::nullopt;
+            }
+            discarding_ = false;
+            afterDocument_ = format_ == Format::Document;
+            head_ = *cut.end;
+            restartScan();
+            continue;
+        }
+        if (cut.end && *cut.end - head_ <= cut.bound)
+            return takeWhole(*cut.end);
+        if (cut.end || size() >= cut.bound)
+            return takeOversized(cut);
+        if (unfinishedIsDue || now - lastArrival_ >= limits_.quietPeriod)
+            return takeUpTo(data_.size());
         return std::nullopt;
-    const Cut cut = findEnd();
-    if (cut.end && *cut.end - head_ <= cut.bound)
-        return takeWhole(*cut.end);
-    return takeUpTo(head_ + std::min(size(), cut.bound));
+    }
+}
+
+QByteArray ReceiveBuffer::takeOversized(const Cut& cut) {
+    QByteArray message = data_.mid(head_, cut.bound);
+    if (cut.end) {
+        afterDocument_ = format_ == Format::Document;
+        head_ = *cut.end;
+        restartScan();
+        return message;
+    }
+    discarding_ = true;
+    dropAll();
+    return message;
+}
+
+// Keeps the scan's state: only the bytes already scanned go.
+void ReceiveBuffer::dropAll() {
+    data_.clear();
+    head_ = 0;
+    scanned_ = 0;
 }
 
 std::optional<ReceiveBuffer::Clock::time_point> ReceiveBuffer::dueAt() const {
-    if (isEmpty())
+    if (isEmpty() || discarding_)
         return std::nullopt;
     return lastArrival_ + limits_.quietPeriod;
 }
@@ -83,6 +119,7 @@ void ReceiveBuffer::clear() {
     data_.clear();
     head_ = 0;
     afterDocument_ = false;
+    discarding_ = false;
     restartScan();
 }
 
@@ -103,8 +140,8 @@ ReceiveBuffer::Cut ReceiveBuffer::findEnd() {
     case Format::Unknown:
         return {std::nullopt, limits_.controlBytes};
     case Format::Raw:
-        return {nextFormatStart(head_ + std::min(size(), limits_.documentBytes)),
-                limits_.documentBytes};
+        return {nextFormatStart(head_ + std::min(size(), limits_.foreignBytes)),
+                limits_.foreignBytes};
     case Format::Control:
         return {scanControl(), limits_.controlBytes};
     case Format::Document:

@@ -18,13 +18,19 @@ class ReceiveBuffer {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // A message past its bound is handed over cut at the bound and the rest of it is dropped as
+    // it arrives: showing it would cost the window seconds for nothing anyone typed.
     struct Limits {
-        // An RTF document (a chat or action message) is cut here; a typed line with its
-        // formatting is a few KiB, a pasted page a few hundred.
-        qsizetype documentBytes = 4 * 1024 * 1024;
+        // An RTF document (a chat or action message): a typed line with its formatting is a few
+        // KiB, a long pasted text some tens; showing this much takes the window a few tenths of
+        // a second.
+        qsizetype documentBytes = 256 * 1024;
         // A greeting or nickname change carries a nickname of at most 32 characters; anything
         // this long is no greeting and is handed over (and refused) without its NUL.
         qsizetype controlBytes = 4 * 1024;
+        // Foreign bytes are shown in pieces of at most this many, since a long line without
+        // breaks costs the dialogue box more than its length.
+        qsizetype foreignBytes = 16 * 1024;
         // Two seconds without a byte: the rest of the message is not coming.
         std::chrono::milliseconds quietPeriod{2000};
     };
@@ -54,6 +60,9 @@ private:
         qsizetype bound = 0;          // the most a message may hold, whole or not
     };
 
+    std::optional<QByteArray> take(Clock::time_point now, bool unfinishedIsDue);
+    QByteArray takeOversized(const Cut& cut);
+    void dropAll();
     void skipLineEnds();
     Cut findEnd();
     void classify();
@@ -70,6 +79,8 @@ private:
     QByteArray data_;
     qsizetype head_ = 0;
     Clock::time_point lastArrival_{};
+    // The rest of an oversized message is being dropped; the scan goes on to find its end.
+    bool discarding_ = false;
     // An RTF writer ends its document with CR LF, which carries nothing: whenever those bytes
     // arrive, they are dropped with the document before them.
     bool afterDocument_ = false;

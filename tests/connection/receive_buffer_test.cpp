@@ -60,6 +60,7 @@ private slots:
     void messagesAreCutAtTheirBounds_data();
     void messagesAreCutAtTheirBounds();
     void endlessDocumentStaysWithinItsBound();
+    void droppingEndsWithAQuietPeriod();
     void deepNestingNeedsNoRecursion();
     void remainderIsHandedOverWhenThePeerHasGone();
     void clearForgetsEverything();
@@ -239,18 +240,19 @@ void ReceiveBufferTest::messagesAreCutAtTheirBounds_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArrayList>("messages");
 
-    const QByteArray longDocument = "{\\rtf1 " + QByteArray(93, 'a');
-    QTest::newRow("document") << longDocument
-                              << QByteArrayList{longDocument.first(64), longDocument.sliced(64)};
+    const QByteArray longDocument = "{\\rtf1 {\\b " + QByteArray(90, 'a') + "}";
+    QTest::newRow("document: the rest of it is dropped")
+        << longDocument + "}\r\n{\\rtf1 b}" << QByteArrayList{longDocument.first(64), "{\\rtf1 b}"};
     const QByteArray longGreeting = Id + 'S' + QByteArray(20, 'n') + '\0';
     QTest::newRow("greeting with its NUL past the bound")
-        << longGreeting
-        << QByteArrayList{longGreeting.first(32), QByteArray(4, 'n'), QByteArray(1, '\0')};
+        << longGreeting + control('N', "Al")
+        << QByteArrayList{longGreeting.first(32), control('N', "Al")};
     const QByteArray longAction = Id + "M{\\rtf1 " + QByteArray(60, 'a') + "}\r\n";
     QTest::newRow("whole action message past the bound")
-        << longAction << QByteArrayList{longAction.first(64), longAction.sliced(64)};
-    const QByteArray plain(100, 'p');
-    QTest::newRow("plain text") << plain << QByteArrayList{plain.first(64), plain.sliced(64)};
+        << longAction + "plain" << QByteArrayList{longAction.first(64), "plain"};
+    const QByteArray plain(40, 'p');
+    QTest::newRow("foreign bytes in pieces")
+        << plain << QByteArrayList{plain.first(16), plain.sliced(16, 16), plain.sliced(32)};
     const QByteArray whole = "{\\rtf1 " + QByteArray(56, 'a') + "}";
     QTest::newRow("document that just fits") << whole << QByteArrayList{whole};
 }
@@ -258,9 +260,9 @@ void ReceiveBufferTest::messagesAreCutAtTheirBounds_data() {
 void ReceiveBufferTest::messagesAreCutAtTheirBounds() {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArrayList, messages);
-    ReceiveBuffer buffer(Id, {64, 32, 2s});
+    ReceiveBuffer buffer(Id, {64, 32, 16, 2s});
     buffer.feed(bytes, T0);
-    QCOMPARE(takeAll(buffer, T0 + 2s), messages);
+    QCOMPARE(takeAll(buffer, T0), messages);
     QVERIFY(buffer.isEmpty());
 }
 
@@ -268,25 +270,32 @@ void ReceiveBufferTest::endlessDocumentStaysWithinItsBound() {
     ReceiveBuffer buffer(Id);
     const qsizetype bound = buffer.limits().documentBytes;
     const QByteArray chunk = QByteArray("{\\b w} \\{ x\\par\r\n").repeated(4096);
-    qsizetype sent = 6;
     buffer.feed("{\\rtf1", T0);
-    qsizetype handedOver = 0;
-    while (sent < 8 * 1024 * 1024) {
+    QByteArrayList messages;
+    for (qsizetype sent = 6; sent < 8 * 1024 * 1024; sent += chunk.size()) {
         buffer.feed(chunk, T0);
-        sent += chunk.size();
-        for (const QByteArray& message : takeAll(buffer, T0)) {
-            QVERIFY(message.size() <= bound);
-            handedOver += message.size();
-        }
+        messages << takeAll(buffer, T0);
         QVERIFY(buffer.size() < bound);
     }
-    while (std::optional<QByteArray> rest = buffer.takeRemainder())
-        handedOver += rest->size();
-    QCOMPARE(handedOver, sent);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().size(), bound);
+    buffer.feed("}\r\n{\\rtf1 next}", T0);
+    QCOMPARE(takeAll(buffer, T0), QByteArrayList{"{\\rtf1 next}"});
+}
+
+void ReceiveBufferTest::droppingEndsWithAQuietPeriod() {
+    ReceiveBuffer buffer(Id, {64, 32, 16, 2s});
+    buffer.feed("{\\rtf1 " + QByteArray(100, 'a'), T0);
+    QCOMPARE(takeAll(buffer, T0).size(), 1);
+    QCOMPARE(buffer.dueAt(), std::nullopt);
+    buffer.feed("{\\rtf1 still the old one}", T0 + 1s);
+    QVERIFY(takeAll(buffer, T0 + 1s).isEmpty());
+    buffer.feed("{\\rtf1 new}", T0 + 4s);
+    QCOMPARE(takeAll(buffer, T0 + 4s), QByteArrayList{"{\\rtf1 new}"});
 }
 
 void ReceiveBufferTest::deepNestingNeedsNoRecursion() {
-    const QByteArray deep = "{\\rtf1" + QByteArray(1'000'000, '{') + QByteArray(1'000'001, '}');
+    const QByteArray deep = "{\\rtf1" + QByteArray(100'000, '{') + QByteArray(100'001, '}');
     ReceiveBuffer buffer(Id);
     buffer.feed(deep + "x", T0);
     QCOMPARE(buffer.takeMessage(T0), std::optional(deep));

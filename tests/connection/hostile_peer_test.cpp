@@ -1,0 +1,205 @@
+#include "connection/arrival_pump.h"
+#include "two_copies.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace TwoCopies;
+
+namespace {
+
+// How long the window may go without running a zero-delay timer while it handles a flood.
+constexpr qint64 AnswerWithinMs = 2000;
+// The receive buffer holds at most its message bound and one read from the socket.
+constexpr qsizetype SocketReadBytes = 1 << 20;
+
+QByteArray rtf(const QByteArray& text) {
+    return "{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}\r\n\\pard " + text +
+           "\\par\r\n}\r\n";
+}
+
+// Runs a zero-delay timer throughout, recording the longest wait for it and the most the
+// receive buffer held between events.
+class Watch {
+public:
+    explicit Watch(Parlavox& p)
+        : pump_(ArrivalPump::of(p)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            longestGap = std::max(longestGap, since_.restart());
+            mostHeld = std::max(mostHeld, pump_.buffer().size());
+        });
+        since_.start();
+        timer_.start();
+    }
+
+    qint64 longestGap = 0;
+    qsizetype mostHeld = 0;
+
+private:
+    ArrivalPump& pump_;
+    QTimer timer_;
+    QElapsedTimer since_;
+};
+
+} // namespace
+
+class HostilePeerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void endlessDocument();
+    void hundredThousandNuls();
+    void greetingWithAHugeNickname();
+    void objectsPicturesAndFields();
+    void burstOfTenThousandMessages();
+    void thousandCallersWhileAsking();
+
+private:
+    void checkAnswered(const Watch& watch) const;
+
+    std::unique_ptr<TestCopy> alice;
+    std::unique_ptr<QTcpSocket> peer;
+    QByteArray received;
+};
+
+void HostilePeerTest::init() {
+    alice = std::make_unique<TestCopy>(settings(QStringLiteral("Alice")));
+    start(*alice);
+    peer = std::make_unique<QTcpSocket>();
+    received.clear();
+}
+
+void HostilePeerTest::cleanup() {
+    peer.reset();
+    QVERIFY(alice->prompter.allAnswered());
+    alice.reset();
+}
+
+void HostilePeerTest::checkAnswered(const Watch& watch) const {
+    QVERIFY2(watch.longestGap < AnswerWithinMs, qPrintable(QString::number(watch.longestGap)));
+    const ReceiveBuffer& buffer = ArrivalPump::of(alice->p()).buffer();
+    QVERIFY(watch.mostHeld <= buffer.limits().documentBytes + SocketReadBytes);
+}
+
+void HostilePeerTest::endlessDocument() {
+    acceptRawPeer(*alice, *peer, received);
+    if (QTest::currentTestFailed())
+        return;
+    const qsizetype total = 8 * 1024 * 1024;
+    QByteArray flood = "{\\rtf1\\ansi ";
+    const QByteArray piece = "{\\b bold} \\{ plain\\par\r\n";
+    flood += piece.repeated((total - flood.size()) / piece.size() + 1);
+    flood.truncate(total);
+    const Watch watch(alice->p());
+    peer->write(flood);
+    QTRY_COMPARE_WITH_TIMEOUT(alice->f().lblBytesReceived->Tag, QString::number(total), 20000);
+    peer->disconnectFromHost();
+    QTRY_VERIFY_WITH_TIMEOUT(!alice->p().IsWaiting, 20000);
+    checkAnswered(watch);
+    QVERIFY(ArrivalPump::of(alice->p()).buffer().isEmpty());
+    QVERIFY(alice->f().rtbData->document()->characterCount() > 1000);
+    QVERIFY(status(*alice).endsWith(QStringLiteral("A connection could NOT be established.")));
+}
+
+void HostilePeerTest::hundredThousandNuls() {
+    acceptRawPeer(*alice, *peer, received);
+    if (QTest::currentTestFailed())
+        return;
+    const Watch watch(alice->p());
+    peer->write(QByteArray(100'000, '\0'));
+    QTRY_COMPARE(alice->f().lblBytesReceived->Tag, QStringLiteral("100000"));
+    peer->disconnectFromHost();
+    QTRY_VERIFY(!alice->p().IsWaiting);
+    checkAnswered(watch);
+    QVERIFY(!dialogueLines(*alice).isEmpty());
+    QVERIFY(dialogueLines(*alice).size() < 100);
+}
+
+void HostilePeerTest::greetingWithAHugeNickname() {
+    acceptRawPeer(*alice, *peer, received);
+    if (QTest::currentTestFailed())
+        return;
+    alice->prompter.answer(Prompt::Answer::No);
+    const Watch watch(alice->p());
+    peer->write(Identification + 'C' + QByteArray(1024 * 1024, 'n') + '\0');
+    // No greeting is that long: it is cut at its bound, has no NUL to end the nickname, and the
+    // failure ends the connection.
+    QTRY_VERIFY(alice->prompter.records().size() == 2);
+    QVERIFY(alice->prompter.last().title.endsWith(QStringLiteral(", 209.")));
+    QVERIFY(!alice->p().IsConnected && !alice->p().IsWaiting);
+    QVERIFY(alice->p().RemoteNickname.isEmpty());
+    QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
+    checkAnswered(watch);
+    QVERIFY(ArrivalPump::of(alice->p()).buffer().isEmpty());
+}
+
+void HostilePeerTest::objectsPicturesAndFields() {
+    acceptRawPeer(*alice, *peer, received);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray hex = QByteArray("89504e470d0a1a0a").repeated(2000);
+    peer->write(rtf("before {\\object\\objemb{\\*\\objclass Package}{\\*\\objdata " + hex +
+                    "}{\\result shown}} {\\pict\\pngblip\\picw10\\pich10 " + hex +
+                    "}{\\*\\shppict{\\pict\\bin8 }}}}{{{{}} {\\field{\\*\\fldinst HYPERLINK "
+                    "\"file:///etc/passwd\"}{\\fldrslt link}} after"));
+    peer->write(rtf("next"));
+    QTRY_COMPARE(lastLine(*alice), QStringLiteral("<>next"));
+    const QStringList lines = dialogueLines(*alice);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.first().startsWith(QStringLiteral("<>before")));
+    QVERIFY(lines.first().contains(QStringLiteral("link")));
+    QVERIFY(lines.first().endsWith(QStringLiteral("after")));
+    QVERIFY(!lines.first().contains(QStringLiteral("89504e47")));
+}
+
+void HostilePeerTest::burstOfTenThousandMessages() {
+    acceptRawPeer(*alice, *peer, received);
+    if (QTest::currentTestFailed())
+        return;
+    const int count = 10'000;
+    QByteArray burst;
+    for (int i = 0; i < count; ++i)
+        burst += rtf("message " + QByteArray::number(i));
+    const Watch watch(alice->p());
+    peer->write(burst);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogueLines(*alice).size() >= count, 60000);
+    checkAnswered(watch);
+    const QStringList lines = dialogueLines(*alice);
+    QCOMPARE(lines.size(), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(lines.at(i), QStringLiteral("<>message %1").arg(i));
+    QCOMPARE(alice->f().lblBytesReceived->Tag, QString::number(burst.size()));
+}
+
+void HostilePeerTest::thousandCallersWhileAsking() {
+    TestCopy bob(settings(QStringLiteral("Bob")));
+    start(bob);
+    const int port = waitFromMenu(*alice);
+    int turnedAway = 0;
+    alice->prompter.whileShown = [&](const ScriptedPrompter::Record&) {
+        for (int i = 0; i < 1000; ++i) {
+            QTcpSocket caller;
+            caller.connectToHost(QHostAddress::LocalHost, quint16(port));
+            QTRY_COMPARE(caller.state(), QAbstractSocket::UnconnectedState);
+            ++turnedAway;
+        }
+    };
+    alice->prompter.answer(Prompt::Answer::Yes);
+    callFromMenu(bob, port);
+    QTRY_VERIFY_WITH_TIMEOUT(alice->p().IsConnected && bob.p().IsConnected, 30000);
+    alice->prompter.whileShown = nullptr;
+    QCOMPARE(turnedAway, 1000);
+    QCOMPARE(alice->p().RemoteNickname, QStringLiteral("Bob"));
+    QCOMPARE(alice->p().RemotePort, bob.p().LocalPort);
+    enter(bob, QStringLiteral("made it"));
+    QTRY_COMPARE(lastLine(*alice), QStringLiteral("<Bob>made it"));
+}
+
+QTEST_MAIN(HostilePeerTest)
+#include "hostile_peer_test.moc"
