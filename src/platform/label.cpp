@@ -5,6 +5,8 @@
 
 Label::Label(QWidget* parent)
     : QLabel(parent) {
+    // Captions are plain text, also when a peer's nickname looks like markup.
+    setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
     applyColors();
 }

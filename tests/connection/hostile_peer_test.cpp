@@ -182,7 +182,7 @@ void HostilePeerTest::thousandCallersWhileAsking() {
     start(bob);
     const int port = waitFromMenu(*alice);
     int turnedAway = 0;
-    alice->prompter.whileShown = [&](const ScriptedPrompter::Record&) {
+    alice->prompter.whenShown = [&](const ScriptedPrompter::Record&) {
         for (int i = 0; i < 1000; ++i) {
             QTcpSocket caller;
             caller.connectToHost(QHostAddress::LocalHost, quint16(port));
@@ -193,7 +193,7 @@ void HostilePeerTest::thousandCallersWhileAsking() {
     alice->prompter.answer(Prompt::Answer::Yes);
     callFromMenu(bob, port);
     QTRY_VERIFY_WITH_TIMEOUT(alice->p().IsConnected && bob.p().IsConnected, 30000);
-    alice->prompter.whileShown = nullptr;
+    alice->prompter.whenShown = nullptr;
     QCOMPARE(turnedAway, 1000);
     QCOMPARE(alice->p().RemoteNickname, QStringLiteral("Bob"));
     QCOMPARE(alice->p().RemotePort, bob.p().LocalPort);

@@ -28,6 +28,7 @@ private slots:
     void messageWrittenInTwoPartsArrivesAsOne();
     void unfinishedMessageIsShownAfterAQuietPeriod();
     void everyByteIsCounted();
+    void nicknameThatLooksLikeMarkupStaysText();
 
 private:
     std::unique_ptr<TestCopy> alice;
@@ -109,6 +110,14 @@ void RawPeerTest::everyByteIsCounted() {
     QTRY_COMPARE(lastLine(*alice), QStringLiteral(" waves"));
     QCOMPARE(alice->p().RemoteNickname, QStringLiteral("Zoe"));
     QVERIFY(dialogueLines(*alice).contains(QStringLiteral("<>a")));
+}
+
+void RawPeerTest::nicknameThatLooksLikeMarkupStaysText() {
+    const QString markup = QStringLiteral("<img src=\"/etc/hostname\"><b>Eve</b>");
+    peer.write(Identification + 'C' + markup.toLatin1() + '\0');
+    QTRY_COMPARE(alice->f().lblRemoteNickname->text(), markup);
+    QCOMPARE(alice->f().lblRemoteNickname->textFormat(), Qt::PlainText);
+    QCOMPARE(alice->p().LogFileName, QStringLiteral("_img src=__etc_hostname___b_Eve__b_"));
 }
 
 QTEST_MAIN(RawPeerTest)

@@ -1,0 +1,242 @@
+// Message latency between two copies of the program in one process, from Enter in one copy's
+// command box to the entry in the other copy's dialogue box (both windows shown), beside a floor
+// measured in the same run: a raw QTcpSocket round trip of the same bytes plus a bare
+// QTextCursor insertion of the same entry into a shown QTextEdit. Then a burst of messages sent
+// as fast as the sender can, beside the same number of bare insertions.
+#include "core/parlavox.h"
+#include "platform/prompter.h"
+#include "platform/rich_text_box.h"
+#include "platform/socket_control.h"
+#include "shell/frm_main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int LatencyMessages = 1000;
+constexpr int BurstMessages = 10'000;
+
+// The incoming call is accepted; nothing else asks.
+class AcceptingPrompter final : public Prompter {
+public:
+    Prompt::Answer messageBox(const QString&, const QString&, Prompt::Buttons, Prompt::Icon,
+                              Prompt::Answer) override {
+        return Prompt::Answer::Yes;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    void beep() override {}
+};
+
+class Copy {
+public:
+    explicit Copy(const QString& nickname) {
+        QFile settings(QDir(folder_.path()).filePath(QStringLiteral("Parlavox.ini")));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write(QStringLiteral("[General]\nLanguage=0\nNickname=%1\nDateStamp=False\n"
+                                          "TimeStamp=False\nMacrosfolder=%2/\n[Logging]\n"
+                                          "Logdialogue=False\n")
+                               .arg(nickname, folder_.path())
+                               .toUtf8());
+        Services services;
+        services.prompter = &prompter_;
+        services.programFolder = folder_.path();
+        services.settingsFolder = folder_.path();
+        copy_ = std::make_unique<Parlavox>(services);
+        copy_->start();
+    }
+
+    Parlavox& p() { return *copy_; }
+    FrmMain& f() { return copy_->frmMain(); }
+
+    void enter(const QString& line) {
+        f().rtbCommands->setText(line);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(f().rtbCommands, &press);
+    }
+
+private:
+    QTemporaryDir folder_;
+    AcceptingPrompter prompter_;
+    std::unique_ptr<Parlavox> copy_;
+};
+
+template <class Done>
+bool runUntil(Done done, int timeoutMs = 60'000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const std::size_t at = std::min(values.size() - 1, std::size_t(fraction * values.size()));
+    return values[at];
+}
+
+qint64 residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+void insertEntry(QTextEdit& edit, const QString& label, const QString& text) {
+    QTextCursor cursor(edit.document());
+    cursor.movePosition(QTextCursor::End);
+    if (!edit.document()->isEmpty())
+        cursor.insertBlock();
+    QTextCharFormat labelFormat;
+    labelFormat.setFontFamilies({QStringLiteral("Arial")});
+    labelFormat.setFontPointSize(8);
+    cursor.insertText(label, labelFormat);
+    QTextCharFormat textFormat;
+    textFormat.setFontFamilies({QStringLiteral("Tahoma")});
+    textFormat.setFontPointSize(10);
+    cursor.insertText(text, textFormat);
+}
+
+// The same bytes over a raw loopback connection and back, then the same entry inserted.
+struct Floor {
+    QTcpServer server;
+    QTcpSocket client;
+    QTcpSocket* echo = nullptr;
+    QTextEdit edit;
+
+    bool open() {
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return false;
+        client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        if (!runUntil([this] { return server.hasPendingConnections(); }))
+            return false;
+        echo = server.nextPendingConnection();
+        QObject::connect(echo, &QTcpSocket::readyRead, echo, [this] { echo->write(echo->readAll()); });
+        edit.resize(600, 400);
+        edit.show();
+        return runUntil([this] { return client.state() == QAbstractSocket::ConnectedState; });
+    }
+
+    double once(const QByteArray& bytes, const QString& text) {
+        QElapsedTimer timer;
+        timer.start();
+        client.write(bytes);
+        qsizetype received = 0;
+        runUntil([&] {
+            received += client.readAll().size();
+            return received >= bytes.size();
+        });
+        insertEntry(edit, QStringLiteral("<Bob>"), text);
+        return double(timer.nsecsElapsed()) / 1e6;
+    }
+};
+
+struct Row {
+    const char* what;
+    double measured;
+    double floor;
+    double goal; // largest ratio measured / floor allowed
+};
+
+void printRow(const Row& row) {
+    const double ratio = row.measured / row.floor;
+    std::printf("%-28s %12.3f %12.3f %8.2fx %8s %6s\n", row.what, row.measured, row.floor, ratio,
+                qPrintable(QStringLiteral("<= %1x").arg(row.goal)),
+                ratio <= row.goal ? "yes" : "NO");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    Copy alice(QStringLiteral("Alice"));
+    Copy bob(QStringLiteral("Bob"));
+    alice.enter(QStringLiteral("/WAIT"));
+    bob.enter(QStringLiteral("/CALL 127.0.0.1 %1").arg(alice.p().LocalPort));
+    if (!runUntil([&] { return alice.p().IsConnected && bob.p().IsConnected; })) {
+        std::fprintf(stderr, "the copies did not connect\n");
+        return 1;
+    }
+    Floor floor;
+    if (!floor.open()) {
+        std::fprintf(stderr, "the raw loopback connection did not open\n");
+        return 1;
+    }
+
+    QTextDocument& shown = *alice.f().rtbData->document();
+    std::vector<double> latencies;
+    std::vector<double> floors;
+    for (int i = 0; i < LatencyMessages; ++i) {
+        const QString text = QStringLiteral("message number %1 of the latency run").arg(i);
+        bob.f().rtbCommands->setText(text);
+        const QByteArray wire = bob.f().rtbCommands->TextRTF().toLatin1();
+        floors.push_back(floor.once(wire, text));
+
+        const int before = shown.characterCount();
+        QElapsedTimer timer;
+        timer.start();
+        bob.enter(text);
+        if (!runUntil([&] { return shown.characterCount() > before; })) {
+            std::fprintf(stderr, "message %d was not shown\n", i);
+            return 1;
+        }
+        latencies.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+
+    const int blocksBefore = shown.blockCount();
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 0; i < BurstMessages; ++i)
+        bob.enter(QStringLiteral("burst message %1").arg(i));
+    const bool allShown =
+        runUntil([&] { return shown.blockCount() - blocksBefore >= BurstMessages; });
+    const double burstMs = double(burst.nsecsElapsed()) / 1e6;
+    const int burstShown = shown.blockCount() - blocksBefore;
+
+    QTextEdit bare;
+    bare.resize(600, 400);
+    bare.show();
+    QElapsedTimer insertions;
+    insertions.start();
+    for (int i = 0; i < BurstMessages; ++i)
+        insertEntry(bare, QStringLiteral("<Bob>"), QStringLiteral("burst message %1").arg(i));
+    QCoreApplication::processEvents();
+    const double insertionsMs = double(insertions.nsecsElapsed()) / 1e6;
+
+    std::printf("\nMessage latency between two copies over 127.0.0.1 (%d messages; ms)\n",
+                LatencyMessages);
+    std::printf("%-28s %12s %12s %9s %8s %6s\n", "figure", "measured", "floor", "ratio", "goal",
+                "holds");
+    printRow({"median latency", percentile(latencies, 0.5), percentile(floors, 0.5), 2});
+    printRow({"99th percentile latency", percentile(latencies, 0.99), percentile(floors, 0.99),
+              2});
+    printRow({"burst of 10,000 (ms)", burstMs, insertionsMs, 3});
+    std::printf("%-28s %12d %12d %9s %8s %6s\n", "burst messages shown", burstShown,
+                BurstMessages, "", "= 10000",
+                allShown && burstShown == BurstMessages ? "yes" : "NO");
+    std::printf("%-28s %12lld KiB\n", "VmRSS after the burst", residentKiB());
+    return 0;
+}
