@@ -1,8 +1,8 @@
 // Message latency between two copies of the program in one process, from Enter in one copy's
-// command box to the entry in the other copy's dialogue box (both windows shown), beside a floor
-// measured in the same run: a raw QTcpSocket round trip of the same bytes plus a bare
-// QTextCursor insertion of the same entry into a shown QTextEdit. Then a burst of messages sent
-// as fast as the sender can, beside the same number of bare insertions.
+// command box (the line already typed) to the entry in the other copy's dialogue box (both windows
+// shown), beside a floor measured in the same run: a raw QTcpSocket round trip of the same bytes
+// plus a bare QTextCursor insertion of the same entry into a shown QTextEdit. Then a burst of
+// messages sent as fast as the sender can, beside the same number of bare insertions.
 #include "core/parlavox.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
@@ -62,10 +62,16 @@ public:
     Parlavox& p() { return *copy_; }
     FrmMain& f() { return copy_->frmMain(); }
 
-    void enter(const QString& line) {
-        f().rtbCommands->setText(line);
+    void type(const QString& line) { f().rtbCommands->setText(line); }
+
+    void pressEnter() {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(f().rtbCommands, &press);
+    }
+
+    void enter(const QString& line) {
+        type(line);
+        pressEnter();
     }
 
 private:
@@ -74,8 +80,7 @@ private:
     std::unique_ptr<Parlavox> copy_;
 };
 
-template <class Done>
-bool runUntil(Done done, int timeoutMs = 60'000) {
+template <class Done> bool runUntil(Done done, int timeoutMs = 60'000) {
     QElapsedTimer waited;
     waited.start();
     while (!done()) {
@@ -132,7 +137,8 @@ struct Floor {
         if (!runUntil([this] { return server.hasPendingConnections(); }))
             return false;
         echo = server.nextPendingConnection();
-        QObject::connect(echo, &QTcpSocket::readyRead, echo, [this] { echo->write(echo->readAll()); });
+        QObject::connect(echo, &QTcpSocket::readyRead, echo,
+                         [this] { echo->write(echo->readAll()); });
         edit.resize(600, 400);
         edit.show();
         return runUntil([this] { return client.state() == QAbstractSocket::ConnectedState; });
@@ -169,8 +175,8 @@ void printRow(const Row& row) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     Copy alice(QStringLiteral("Alice"));
     Copy bob(QStringLiteral("Bob"));
@@ -180,6 +186,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the copies did not connect\n");
         return 1;
     }
+    // The receiving copy alone: a raw peer writes what Bob would, Carol shows it.
+    Copy carol(QStringLiteral("Carol"));
+    carol.enter(QStringLiteral("/WAIT"));
+    QTcpSocket rawPeer;
+    rawPeer.connectToHost(QHostAddress::LocalHost, quint16(carol.p().LocalPort));
+    if (!runUntil([&] { return carol.f().sckControl->State() == SocketControl::sckConnected; })) {
+        std::fprintf(stderr, "the raw peer was not accepted\n");
+        return 1;
+    }
     Floor floor;
     if (!floor.open()) {
         std::fprintf(stderr, "the raw loopback connection did not open\n");
@@ -187,23 +202,34 @@ int main(int argc, char** argv) {
     }
 
     QTextDocument& shown = *alice.f().rtbData->document();
+    QTextDocument& shownByCarol = *carol.f().rtbData->document();
     std::vector<double> latencies;
+    std::vector<double> receiving;
     std::vector<double> floors;
     for (int i = 0; i < LatencyMessages; ++i) {
         const QString text = QStringLiteral("message number %1 of the latency run").arg(i);
-        bob.f().rtbCommands->setText(text);
+        bob.type(text);
         const QByteArray wire = bob.f().rtbCommands->TextRTF().toLatin1();
         floors.push_back(floor.once(wire, text));
 
         const int before = shown.characterCount();
         QElapsedTimer timer;
         timer.start();
-        bob.enter(text);
+        bob.pressEnter();
         if (!runUntil([&] { return shown.characterCount() > before; })) {
             std::fprintf(stderr, "message %d was not shown\n", i);
             return 1;
         }
         latencies.push_back(double(timer.nsecsElapsed()) / 1e6);
+
+        const int carolBefore = shownByCarol.characterCount();
+        timer.restart();
+        rawPeer.write(wire);
+        if (!runUntil([&] { return shownByCarol.characterCount() > carolBefore; })) {
+            std::fprintf(stderr, "message %d was not shown by the receiving copy\n", i);
+            return 1;
+        }
+        receiving.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
 
     const int blocksBefore = shown.blockCount();
@@ -231,12 +257,12 @@ int main(int argc, char** argv) {
     std::printf("%-28s %12s %12s %9s %8s %6s\n", "figure", "measured", "floor", "ratio", "goal",
                 "holds");
     printRow({"median latency", percentile(latencies, 0.5), percentile(floors, 0.5), 2});
-    printRow({"99th percentile latency", percentile(latencies, 0.99), percentile(floors, 0.99),
-              2});
+    printRow({"99th percentile latency", percentile(latencies, 0.99), percentile(floors, 0.99), 2});
+    printRow(
+        {"median, receiving copy only", percentile(receiving, 0.5), percentile(floors, 0.5), 2});
     printRow({"burst of 10,000 (ms)", burstMs, insertionsMs, 3});
-    std::printf("%-28s %12d %12d %9s %8s %6s\n", "burst messages shown", burstShown,
-                BurstMessages, "", "= 10000",
-                allShown && burstShown == BurstMessages ? "yes" : "NO");
+    std::printf("%-28s %12d %12d %9s %8s %6s\n", "burst messages shown", burstShown, BurstMessages,
+                "", "= 10000", allShown && burstShown == BurstMessages ? "yes" : "NO");
     std::printf("%-28s %12lld KiB\n", "VmRSS after the burst", residentKiB());
     return 0;
 }

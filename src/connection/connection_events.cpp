@@ -66,21 +66,21 @@ void HandleConnect(Parlavox& p, SocketControl& socket) {
 }
 
 void HandleClose(Parlavox& p, SocketControl& socket) {
-    RunHandler(p, "212", Closing::Focus, [&] {
-        ArrivalPump::of(p).finishThen([&p, &socket] { endConnection(p, socket); });
-    });
+    RunHandler(p, "212", Closing::Focus,
+               [&] { ArrivalPump::of(p).finishThen([&p, &socket] { endConnection(p, socket); }); });
 }
 
 void WireConnectionEvents(Parlavox& p) {
     FrmMain& f = p.frmMain();
     SocketControl* socket = f.sckControl;
-    QObject::connect(socket, &SocketControl::Connected, &p, [&p, socket] { HandleConnect(p, *socket); });
+    QObject::connect(socket, &SocketControl::Connected, &p,
+                     [&p, socket] { HandleConnect(p, *socket); });
     QObject::connect(socket, &SocketControl::Closed, &p, [&p, socket] { HandleClose(p, *socket); });
     // A call that fails, or a connection that breaks, ends as if the peer had closed it.
-    QObject::connect(socket, &SocketControl::Error, &p,
-                     [&p, socket] { HandleClose(p, *socket); });
-    QObject::connect(socket, &SocketControl::ConnectionRequest, &p,
-                     [&p, socket](int requestId) { HandleConnectionRequest(p, *socket, requestId); });
+    QObject::connect(socket, &SocketControl::Error, &p, [&p, socket] { HandleClose(p, *socket); });
+    QObject::connect(socket, &SocketControl::ConnectionRequest, &p, [&p, socket](int requestId) {
+        HandleConnectionRequest(p, *socket, requestId);
+    });
     QObject::connect(socket, &SocketControl::DataArrival, &p,
                      [&p] { ArrivalPump::of(p).dataArrived(); });
     QObject::connect(f.tmrTimer, &QTimer::timeout, &p, [&p] { ChatClockTick(p); });

@@ -160,11 +160,11 @@ Prompt::Answer show(Parlavox& p, Id id, const QStringList& values) {
         return p.prompter().messageBox(text, title, Prompt::Buttons::Ok, Prompt::Icon::Critical,
                                        Prompt::Answer::Ok);
     case Box::Confirm:
-        return p.prompter().messageBox(text, title, Prompt::Buttons::YesNo,
-                                       Prompt::Icon::Question, Prompt::Answer::No);
+        return p.prompter().messageBox(text, title, Prompt::Buttons::YesNo, Prompt::Icon::Question,
+                                       Prompt::Answer::No);
     case Box::Question:
-        return p.prompter().messageBox(text, title, Prompt::Buttons::YesNo,
-                                       Prompt::Icon::Question, Prompt::Answer::Yes);
+        return p.prompter().messageBox(text, title, Prompt::Buttons::YesNo, Prompt::Icon::Question,
+                                       Prompt::Answer::Yes);
     case Box::Information:
     case Box::Input:
         break;
@@ -175,10 +175,9 @@ Prompt::Answer show(Parlavox& p, Id id, const QStringList& values) {
 
 QString ask(Parlavox& p, Id id) {
     const Message& message = messageOf(id);
-    return p.prompter().inputBox(QString::fromUtf16(p.IsGreek ? message.greek : message.english),
-                                 QString::fromUtf16(p.IsGreek ? message.greekTitle
-                                                              : message.englishTitle),
-                                 QString());
+    return p.prompter().inputBox(
+        QString::fromUtf16(p.IsGreek ? message.greek : message.english),
+        QString::fromUtf16(p.IsGreek ? message.greekTitle : message.englishTitle), QString());
 }
 
 } // namespace ConnectionMessages

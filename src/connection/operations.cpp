@@ -102,8 +102,7 @@ bool mayRefresh(Parlavox& p, SocketControl& socket) {
         return false;
     }
     if (p.IsConnected) {
-        ConnectionMessages::show(p, Id::RefreshWhileConnected,
-                                 {p.RemoteIP, number(p.RemotePort)});
+        ConnectionMessages::show(p, Id::RefreshWhileConnected, {p.RemoteIP, number(p.RemotePort)});
         return false;
     }
     if (p.IsCalling && declined(p, Id::RefreshWhileCalling, {number(p.RemotePort)}))
@@ -170,9 +169,8 @@ void refresh(Parlavox& p, SocketControl& socket) {
     FrmMain& f = p.frmMain();
     f.lblStatus->clear();
     f.lblLocalIP->setText(p.LocalIP);
-    for (Label* label : {f.lblLocalPort, f.lblBytesSent, f.lblChatStartDateTime,
-                         f.lblChatDuration, f.lblRemoteIP, f.lblRemotePort, f.lblBytesReceived,
-                         f.lblRemoteNickname})
+    for (Label* label : {f.lblLocalPort, f.lblBytesSent, f.lblChatStartDateTime, f.lblChatDuration,
+                         f.lblRemoteIP, f.lblRemotePort, f.lblBytesReceived, f.lblRemoteNickname})
         label->clear();
 }
 
@@ -194,8 +192,8 @@ void CommandWait(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, Rich
     });
 }
 
-void CommandCancel(Parlavox& p, SocketControl& socket, RichTextBox& dialogue,
-                   RichTextBox& commands, bool clear) {
+void CommandCancel(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox& commands,
+                   bool clear) {
     RunHandler(p, "216", Closing::Focus, [&] {
         FrmMain& f = p.frmMain();
         if (p.IsWaiting) {

@@ -12,8 +12,8 @@ void CommandCall(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, Rich
                  bool clear);
 void CommandWait(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox& commands,
                  bool clear);
-void CommandCancel(Parlavox& p, SocketControl& socket, RichTextBox& dialogue,
-                   RichTextBox& commands, bool clear);
+void CommandCancel(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox& commands,
+                   bool clear);
 void CommandClose(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox& commands,
                   bool clear);
 void CommandRefresh(Parlavox& p, SocketControl& socket, RichTextBox& dialogue,

@@ -176,8 +176,7 @@ void ReceiveBuffer::classify() {
     case Prefix::Mismatch:
         break;
     }
-    const QByteArrayView document(data_.constData() + documentStart,
-                                  data_.size() - documentStart);
+    const QByteArrayView document(data_.constData() + documentStart, data_.size() - documentStart);
     switch (matchPrefix(document, RtfStart)) {
     case Prefix::Partial:
         return;

@@ -11,9 +11,9 @@
 // keeps no record boundaries: an RTF document ends at the brace that closes its first group, a
 // greeting or nickname change at its NUL, an action message is the identification text, "M" and
 // one RTF document. Bytes that cannot start one of these (a peer that is not this program) are
-// handed over as they arrived, up to where one of the formats could begin. A message that never completes is handed over as received once
-// the peer has been quiet for a while or once it reaches its size bound, so memory stays bounded
-// and nothing waits forever.
+// handed over as they arrived, up to where one of the formats could begin. A message that never
+// completes is handed over as received once the peer has been quiet for a while or once it reaches
+// its size bound, so memory stays bounded and nothing waits forever.
 class ReceiveBuffer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -86,7 +86,7 @@ private:
     bool afterDocument_ = false;
 
     Format format_ = Format::Unknown;
-    qsizetype scanned_ = 0;   // how far the message has been scanned, from data_'s start
+    qsizetype scanned_ = 0; // how far the message has been scanned, from data_'s start
     Mode mode_ = Mode::Text;
     qint64 depth_ = 0;
     int wordLength_ = 0;

@@ -37,8 +37,7 @@ constexpr std::array<Texts, 10> table{{
     {Row::ClosedByUser, u"Remote computer IP address / port: ",
      u"Διεύθυνση IP απομακρυσμένου υπολογιστή / θύρα: ", u"Disconnected.", u"Αποσυνδεθήκατε."},
     {Row::WaitStopped, u"Local port: ", u"Τοπική θύρα: ",
-     u"You stopped waiting for an incoming call.",
-     u"Διακόψατε την αναμονή για εισερχόμενη κλήση."},
+     u"You stopped waiting for an incoming call.", u"Διακόψατε την αναμονή για εισερχόμενη κλήση."},
     {Row::CallCancelled, u"Remote computer / port: ", u"Απομακρυσμένος υπολογιστής / θύρα: ",
      u"You cancelled the call.", u"Ακυρώσατε την κλήση."},
 }};

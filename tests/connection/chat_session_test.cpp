@@ -17,7 +17,8 @@ QString activeLine(const QString& ip, int port) {
 
 // The dialogue log's line for an entry or a notice, without its date and time.
 QString undated(const QString& line) {
-    static const QRegularExpression stamp(QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d_\\d\\d:\\d\\d:\\d\\d\\]"));
+    static const QRegularExpression stamp(
+        QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d_\\d\\d:\\d\\d:\\d\\d\\]"));
     QString rest = line;
     return rest.remove(stamp);
 }
@@ -221,8 +222,9 @@ void ChatSessionTest::closingFromEitherSideEndsTheChat() {
         enter(closer, QStringLiteral("/close"));
         QVERIFY(closer.f().rtbCommands->Text().isEmpty());
     }
-    QCOMPARE(status(closer),
-             QStringLiteral("Remote computer IP address / port: %1. Disconnected.").arg(closerPeer));
+    QCOMPARE(
+        status(closer),
+        QStringLiteral("Remote computer IP address / port: %1. Disconnected.").arg(closerPeer));
     QCOMPARE(closer.prompter.beeps, 2);
     QTRY_VERIFY(!other.p().IsConnected);
     QCOMPARE(status(other),
@@ -256,18 +258,18 @@ void ChatSessionTest::bothLogsHoldTheChatInOrder() {
 
     const QString alicePeer = QStringLiteral("127.0.0.1 / %1").arg(bobPort);
     const QString bobPeer = QStringLiteral("127.0.0.1 / %1").arg(alicePort);
-    QCOMPARE(undated(logLines(*alice, QStringLiteral("Bob"))),
-             (QStringList{
-                 QStringLiteral("***** ") + activeLine(QStringLiteral("127.0.0.1"), bobPort),
-                 QStringLiteral("<Bob>hi"), QStringLiteral(" Alice smiles"),
-                 QStringLiteral("***** Remote computer IP address / port: %1. Disconnected.")
-                     .arg(alicePeer)}));
-    QCOMPARE(undated(logLines(*bob, QStringLiteral("Alice"))),
-             (QStringList{
-                 QStringLiteral("***** ") + activeLine(QStringLiteral("127.0.0.1"), alicePort),
-                 QStringLiteral("<Bob>hi"), QStringLiteral(" Alice smiles"),
-                 QStringLiteral("***** Remote computer IP address / port: %1. Disconnected.")
-                     .arg(bobPeer)}));
+    QCOMPARE(
+        undated(logLines(*alice, QStringLiteral("Bob"))),
+        (QStringList{QStringLiteral("***** ") + activeLine(QStringLiteral("127.0.0.1"), bobPort),
+                     QStringLiteral("<Bob>hi"), QStringLiteral(" Alice smiles"),
+                     QStringLiteral("***** Remote computer IP address / port: %1. Disconnected.")
+                         .arg(alicePeer)}));
+    QCOMPARE(
+        undated(logLines(*bob, QStringLiteral("Alice"))),
+        (QStringList{QStringLiteral("***** ") + activeLine(QStringLiteral("127.0.0.1"), alicePort),
+                     QStringLiteral("<Bob>hi"), QStringLiteral(" Alice smiles"),
+                     QStringLiteral("***** Remote computer IP address / port: %1. Disconnected.")
+                         .arg(bobPeer)}));
     // Once the chat is over nothing more is logged.
     enter(*bob, QStringLiteral("anyone?"));
     QCOMPARE(logLines(*bob, QStringLiteral("Alice")).size(), 4);

@@ -1,4 +1,5 @@
 #include "connection/operations.h"
+
 #include "two_copies.h"
 
 #include <QTcpServer>
@@ -11,8 +12,8 @@ QString filled(QString text, quint16 port) {
     return text.replace(QStringLiteral("{port}"), QString::number(port));
 }
 
-void run(TestCopy& copy, void (*command)(Parlavox&, SocketControl&, RichTextBox&, RichTextBox&,
-                                         bool),
+void run(TestCopy& copy,
+         void (*command)(Parlavox&, SocketControl&, RichTextBox&, RichTextBox&, bool),
          const QString& line) {
     FrmMain& f = copy.f();
     copy.p().CommandArgument = line;
@@ -72,22 +73,19 @@ void OperationsTest::callAsksForWhatTheLineLacks_data() {
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<bool>("calls");
 
-    QTest::newRow("host and port") << "/CALL 127.0.0.1 {port}" << QStringList{} << QStringList{}
-                                   << true;
-    QTest::newRow("keyword alone")
-        << "/CALL" << QStringList{"127.0.0.1", "{port}"} << QStringList{HostTitle, PortTitle}
-        << true;
+    QTest::newRow("host and port")
+        << "/CALL 127.0.0.1 {port}" << QStringList{} << QStringList{} << true;
+    QTest::newRow("keyword alone") << "/CALL" << QStringList{"127.0.0.1", "{port}"}
+                                   << QStringList{HostTitle, PortTitle} << true;
     QTest::newRow("host only") << "/CALL 127.0.0.1" << QStringList{"{port}"}
                                << QStringList{PortTitle} << true;
     QTest::newRow("host and two numbers")
         << "/CALL 127.0.0.1 {port} {port}" << QStringList{"{port}"} << QStringList{PortTitle}
         << true;
-    QTest::newRow("port past 65535")
-        << "/CALL 127.0.0.1 65536" << QStringList{"65536", "{port}"}
-        << QStringList{PortTitle, PortTitle, PortTitle} << true;
-    QTest::newRow("port that is no number")
-        << "/CALL 127.0.0.1" << QStringList{"12.5", "{port}"}
-        << QStringList{PortTitle, PortTitle, PortTitle} << true;
+    QTest::newRow("port past 65535") << "/CALL 127.0.0.1 65536" << QStringList{"65536", "{port}"}
+                                     << QStringList{PortTitle, PortTitle, PortTitle} << true;
+    QTest::newRow("port that is no number") << "/CALL 127.0.0.1" << QStringList{"12.5", "{port}"}
+                                            << QStringList{PortTitle, PortTitle, PortTitle} << true;
     QTest::newRow("host input cancelled")
         << "/CALL" << QStringList{""} << QStringList{HostTitle} << false;
     QTest::newRow("port input cancelled")
@@ -332,7 +330,8 @@ void OperationsTest::greekInterfaceShowsGreekTexts() {
     copy->prompter.answer(Prompt::Answer::Ok);
     run(*copy, CommandClose, QStringLiteral("/ΚΛΕΊΣΙΜΟ"));
     QCOMPARE(copy->prompter.last().title, QStringLiteral("Εντολή «/CLOSE» ή «/ΚΛΕΊΣΙΜΟ»"));
-    QVERIFY(copy->prompter.last().text.startsWith(QStringLiteral("Η εντολή «/CLOSE» ή «/ΚΛΕΊΣΙΜΟ»")));
+    QVERIFY(
+        copy->prompter.last().text.startsWith(QStringLiteral("Η εντολή «/CLOSE» ή «/ΚΛΕΊΣΙΜΟ»")));
     run(*copy, CommandWait, QStringLiteral("/ΑΝΑΜΟΝΉ"));
     QCOMPARE(status(*copy), QStringLiteral("Τοπική θύρα: %1. Αναμονή για εισερχόμενη κλήση...")
                                 .arg(copy->p().LocalPort));

@@ -100,8 +100,8 @@ void RawPeerTest::unfinishedMessageIsShownAfterAQuietPeriod() {
 }
 
 void RawPeerTest::everyByteIsCounted() {
-    const QByteArray stream = rtf("a") + Identification + "NZoe" + '\0' + "plain" +
-                              Identification + "M" + rtf("waves");
+    const QByteArray stream =
+        rtf("a") + Identification + "NZoe" + '\0' + "plain" + Identification + "M" + rtf("waves");
     for (const char byte : stream) {
         peer.write(&byte, 1);
         peer.flush();

@@ -86,8 +86,8 @@ void ReceiveBufferTest::cutsMessagesByTheirFormats_data() {
         << QByteArrayList{"{\\rtf1 \\bin3 }}}}", "{\\rtf1 b}"};
     QTest::newRow("binary data right after its parameter")
         << QByteArray("{\\rtf1\\bin2}}}") << QByteArrayList{"{\\rtf1\\bin2}}}"};
-    QTest::newRow("empty binary data") << QByteArray("{\\rtf1\\bin0 }x")
-                                       << QByteArrayList{"{\\rtf1\\bin0 }", "x"};
+    QTest::newRow("empty binary data")
+        << QByteArray("{\\rtf1\\bin0 }x") << QByteArrayList{"{\\rtf1\\bin0 }", "x"};
     QTest::newRow("word that begins like bin")
         << QByteArray("{\\rtf1\\bing3 }x") << QByteArrayList{"{\\rtf1\\bing3 }", "x"};
     QTest::newRow("hex escape of a brace's code")
@@ -104,16 +104,14 @@ void ReceiveBufferTest::cutsMessagesByTheirFormats_data() {
         << QByteArray("{hello} {\\rtf1 x}") << QByteArrayList{"{hello} ", "{\\rtf1 x}"};
     QTest::newRow("plain text, then a greeting")
         << "hi there" + greeting << QByteArrayList{"hi there", greeting};
-    QTest::newRow("NULs inside plain text") << QByteArray("a\0b\0c", 5)
-                                            << QByteArrayList{QByteArray("a\0b\0c", 5)};
+    QTest::newRow("NULs inside plain text")
+        << QByteArray("a\0b\0c", 5) << QByteArrayList{QByteArray("a\0b\0c", 5)};
     QTest::newRow("unknown kind letter") << Id + "xyz" << QByteArrayList{Id + "xyz"};
     QTest::newRow("lower-case action letter")
         << Id + "m" + hello << QByteArrayList{Id + "m", hello};
-    QTest::newRow("action without a document")
-        << Id + "Mhello" << QByteArrayList{Id + "Mhello"};
+    QTest::newRow("action without a document") << Id + "Mhello" << QByteArrayList{Id + "Mhello"};
     QTest::newRow("another program's identification")
-        << QByteArray("\0Other\0SBob\0!", 13)
-        << QByteArrayList{QByteArray("\0Other\0SBob\0!", 13)};
+        << QByteArray("\0Other\0SBob\0!", 13) << QByteArrayList{QByteArray("\0Other\0SBob\0!", 13)};
 }
 
 // What could still become one of the formats waits for more bytes or for the quiet period.
@@ -122,9 +120,9 @@ void ReceiveBufferTest::possibleStartWaits_data() {
     QTest::addColumn<QByteArrayList>("now");
     QTest::addColumn<QByteArrayList>("later");
 
-    QTest::newRow("a run of NULs") << QByteArray(1000, '\0')
-                                   << QByteArrayList{QByteArray(999, '\0')}
-                                   << QByteArrayList{QByteArray(1, '\0')};
+    QTest::newRow("a run of NULs")
+        << QByteArray(1000, '\0') << QByteArrayList{QByteArray(999, '\0')}
+        << QByteArrayList{QByteArray(1, '\0')};
     QTest::newRow("plain text ending in a brace")
         << QByteArray("see {") << QByteArrayList{"see "} << QByteArrayList{"{"};
     QTest::newRow("plain text ending in half an identification")
@@ -182,11 +180,10 @@ void ReceiveBufferTest::lineEndsAfterADocumentBelongToIt_data() {
 
     QTest::newRow("in the same arrival") << QByteArrayList{"{\\rtf1 a}\r\n{\\rtf1 b}\r\n"}
                                          << QByteArrayList{"{\\rtf1 a}", "{\\rtf1 b}"};
-    QTest::newRow("in a later arrival") << QByteArrayList{"{\\rtf1 a}", "\r", "\n", "hi"}
-                                        << QByteArrayList{"{\\rtf1 a}", "hi"};
-    QTest::newRow("before a greeting")
-        << QByteArrayList{"{\\rtf1 a}\r\n" + control('N', "Al")}
-        << QByteArrayList{"{\\rtf1 a}", control('N', "Al")};
+    QTest::newRow("in a later arrival")
+        << QByteArrayList{"{\\rtf1 a}", "\r", "\n", "hi"} << QByteArrayList{"{\\rtf1 a}", "hi"};
+    QTest::newRow("before a greeting") << QByteArrayList{"{\\rtf1 a}\r\n" + control('N', "Al")}
+                                       << QByteArrayList{"{\\rtf1 a}", control('N', "Al")};
     QTest::newRow("not after a greeting") << QByteArrayList{control('S', "Al") + "\r\n"}
                                           << QByteArrayList{control('S', "Al"), "\r\n"};
     QTest::newRow("not after plain text")
@@ -233,7 +230,8 @@ void ReceiveBufferTest::quietPeriodCountsFromTheLastByte() {
     buffer.feed("{\\rtf1 first half", T0);
     buffer.feed(" second half", T0 + 1500ms);
     QCOMPARE(buffer.takeMessage(T0 + 2500ms), std::nullopt);
-    QCOMPARE(buffer.takeMessage(T0 + 3500ms), std::optional<QByteArray>("{\\rtf1 first half second half"));
+    QCOMPARE(buffer.takeMessage(T0 + 3500ms),
+             std::optional<QByteArray>("{\\rtf1 first half second half"));
 }
 
 void ReceiveBufferTest::messagesAreCutAtTheirBounds_data() {
