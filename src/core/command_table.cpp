@@ -9,7 +9,9 @@
 #include "core/parlavox.h"
 #include "core/stamps.h"
 #include "core/typing_format.h"
+#include "files/dialogue_files.h"
 #include "files/folder_actions.h"
+#include "macros/macro_actions.h"
 #include "platform/toggle_button.h"
 #include "shell/frm_main.h"
 #include "shell/language.h"
@@ -121,6 +123,8 @@ const std::vector<Command>& commandTable() {
         procedure(u"/CANCEL", u"/ΑΚΎΡΩΣΗ", CommandCancel),
         procedure(u"/CLOSE", u"/ΚΛΕΊΣΙΜΟ", CommandClose),
         procedure(u"/REFRESH", u"/ΑΝΑΝΈΩΣΗ", CommandRefresh),
+        clearThen(u"/LOADDIALOGUE", u"/ΦΌΡΤΩΜΑΔΙΑΛΌΓΟΥ", LoadDialogueAction),
+        clearThen(u"/SAVEDIALOGUEAS", u"/ΑΠΟΘΉΚΕΥΣΗΔΙΑΛΌΓΟΥΩΣ", SaveDialogueAsAction),
         clearThen(u"/BOLD", u"/ΈΝΤΟΝΑ", boldOn),
         clearThen(u"/NOTBOLD", u"/ΌΧΙΈΝΤΟΝΑ", boldOff),
         clearThen(u"/ITALICS", u"/ΠΛΆΓΙΑ", italicsOn),
@@ -133,6 +137,7 @@ const std::vector<Command>& commandTable() {
         clearThen(u"/DIALOGUEBACKCOLOR", u"/ΧΡΏΜΑΦΌΝΤΟΥΔΙΑΛΌΓΟΥ", DialogueBackColorAction),
         clearThen(u"/COMMANDSBACKCOLOR", u"/ΧΡΏΜΑΦΌΝΤΟΥΕΝΤΟΛΏΝ", CommandsBackColorAction),
         collapsed(u"/NICK", u"/ΨΕΥΔΏΝΥΜΟ", CommandNick),
+        clearThen(u"/EDITMACROS", u"/ΕΠΕΞΕΡΓΑΣΊΑΜΑΚΡΟΕΝΤΟΛΏΝ", EditMacrosAction),
         clearThen(u"/CLEARDIALOGUE", u"/ΚΑΘΆΡΙΣΜΑΔΙΑΛΌΓΟΥ", ClearDialogueAction),
         clearThen(u"/CLEARCOMMANDS", u"/ΚΑΘΆΡΙΣΜΑΕΝΤΟΛΩΝ", ClearCommandsAction),
         clearThen(u"/CLEARHISTORY", u"/ΚΑΘΆΡΙΣΜΑΙΣΤΟΡΙΚΟΎ", ClearHistoryAction),

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CommonDialogs;
@@ -58,6 +59,9 @@ public:
     int handlerDepth = 0;
     // The macro editor's editing box while the editor is open: the closing step of its handlers.
     QWidget* macroEditingBox = nullptr;
+    // Creates the macro editor, runs its opening steps and shows it modally; its Run leaves the
+    // macro in MacroToRun. Unset while the program has no editor.
+    std::function<void(Parlavox&)> runMacroEditor;
 
 signals:
     void ended();

@@ -3,6 +3,8 @@
 #include "connection/connection_events.h"
 #include "core/parlavox.h"
 #include "core/typing_events.h"
+#include "files/file_events.h"
+#include "macros/macro_events.h"
 #include "shell/frm_main.h"
 #include "shell/shell_events.h"
 
@@ -15,5 +17,7 @@ void WireMainWindow(Parlavox& p) {
     WireShellEvents(p);
     WireTypingEvents(p);
     WireConnectionEvents(p);
+    WireFileEvents(p);
+    WireMacroEvents(p);
     f.tmrTimer->start();
 }

@@ -1,0 +1,231 @@
+#include "macro_actions.h"
+
+#include "core/interpreter.h"
+#include "core/parlavox.h"
+#include "files/folder_actions.h"
+#include "files/folders.h"
+#include "macros/macro_files.h"
+#include "macros/macro_names.h"
+#include "platform/failure.h"
+#include "platform/prompter.h"
+#include "platform/rich_text_box.h"
+#include "shell/error_reporter.h"
+#include "shell/frm_main.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+constexpr int Enter = 13;
+
+QString folderQuestion(bool greek) {
+    if (greek) {
+        return QStringLiteral("Η εφαρμογή πρέπει να γνωρίζει τον φάκελλο ο οποίος "
+                              "θα χρησιμοποιείται για την ανάκληση ή/και την αποθήκευση "
+                              "των μακροεντολών σας.") +
+               crlf + crlf +
+               QStringLiteral("Το μήνυμα αυτό εμφανίζεται είτε διότι δεν έχετε ορίσει "
+                              "κάποιο φάκελλο, ή διότι ο φάκελλος που έχετε ήδη ορίσει "
+                              "δεν έγινε δυνατόν να εντοπισθεί από την εφαρμογή.") +
+               crlf + crlf +
+               QStringLiteral("Αν δεν ορίσετε τώρα έναν φάκελλο, δεν θα μπορέσετε "
+                              "να ανακαλέσετε ή/και να αποθηκεύσετε τις μακροεντολές σας.") +
+               crlf + crlf + QStringLiteral("Θέλετε να ορίσετε τώρα έναν φάκελλο;");
+    }
+    return QStringLiteral("The application needs to know the folder that will "
+                          "hold the macros you save and/or recall.") +
+           crlf + crlf +
+           QStringLiteral("This message is being displayed because you either "
+                          "have not defined such a folder, or the folder you have "
+                          "already defined could not be located by this application.") +
+           crlf + crlf +
+           QStringLiteral("If you don't define such a folder now, you will not be "
+                          "able to save and/or recall your macros.") +
+           crlf + crlf + QStringLiteral("Would you like to define such a folder now?");
+}
+
+QString saveMacroTitle(bool greek) {
+    return greek ? QStringLiteral("Αποθήκευση μακροεντολής") : QStringLiteral("Save macro");
+}
+
+QString macroNameTitle(bool greek) {
+    return greek ? QStringLiteral("Όνομα μακροεντολής") : QStringLiteral("Macro name");
+}
+
+QString namePrompt(bool greek) {
+    const QString request =
+        greek ? QStringLiteral("Πληκτρολογήστε το όνομα με το οποίο θέλετε να αποθηκευθεί "
+                               "αυτή η μακροεντολή.")
+              : QStringLiteral("Type the name under which this macro will be saved.");
+    return request + crlf + crlf + ForbiddenCharactersLine(greek);
+}
+
+QString noNameQuestion(bool greek) {
+    if (greek) {
+        return QStringLiteral("Δεν πληκτρολογήσατε το όνομα με το οποίο θέλετε "
+                              "να αποθηκευθεί αυτή η μακροεντολή.") +
+               crlf + crlf +
+               QStringLiteral("Θέλετε πράγματι να ακυρώσετε την αποθήκευση αυτής "
+                              "της μακροεντολής;");
+    }
+    return QStringLiteral("You didn't type the name under which this macro will "
+                          "be saved.") +
+           crlf + crlf + QStringLiteral("Are you sure you don't want to save this macro?");
+}
+
+QString replaceQuestion(bool greek, const QString& name) {
+    if (greek) {
+        return QStringLiteral("Υπάρχει ήδη μακροεντολή με το όνομα «") + name +
+               QStringLiteral("».") + crlf + crlf +
+               QStringLiteral("Μήπως θέλετε να την αντικαταστήσετε;");
+    }
+    return QStringLiteral("A macro named '") + name + QStringLiteral("', already exists.") + crlf +
+           crlf + QStringLiteral("Would you like to replace it?");
+}
+
+QString noMacroQuestion(bool greek) {
+    if (greek) {
+        return QStringLiteral("Δεν υπάρχει μακροεντολή προς αποθήκευση.") + crlf + crlf +
+               QStringLiteral("Μήπως θέλετε να επεξεργασθείτε τις μακροεντολές σας;");
+    }
+    return QStringLiteral("There is no macro to save.") + crlf + crlf +
+           QStringLiteral("Would you like to edit your macros?");
+}
+
+Prompt::Answer show(Parlavox& p, const QString& text, const QString& title, Prompt::Buttons buttons,
+                    Prompt::Icon icon, Prompt::Answer defaultButton) {
+    return p.prompter().messageBox(text, title, buttons, icon, defaultButton);
+}
+
+// Asks for the name until the person gives a usable one (true) or gives up saving (false).
+bool askName(Parlavox& p, QString& name) {
+    const bool greek = p.IsGreek;
+    name.clear();
+    for (;;) {
+        name = p.prompter().inputBox(namePrompt(greek), macroNameTitle(greek), name);
+        if (name.isEmpty()) {
+            if (show(p, noNameQuestion(greek), saveMacroTitle(greek), Prompt::Buttons::YesNo,
+                     Prompt::Icon::Question, Prompt::Answer::Yes) == Prompt::Answer::Yes)
+                return false;
+            continue;
+        }
+        if (!IsValidName(name)) {
+            show(p,
+                 greek ? QStringLiteral("Το όνομα που πληκτρολογήσατε είναι λανθασμένο.")
+                       : QStringLiteral("The name you typed is incorrect."),
+                 macroNameTitle(greek), Prompt::Buttons::Ok, Prompt::Icon::Critical,
+                 Prompt::Answer::Ok);
+            continue;
+        }
+        if (!IsMacroFile(p, MacroPath(p, name)))
+            return true;
+        if (show(p, replaceQuestion(greek, name), macroNameTitle(greek), Prompt::Buttons::YesNo,
+                 Prompt::Icon::Critical, Prompt::Answer::No) == Prompt::Answer::Yes)
+            return true;
+    }
+}
+
+// Whatever stands under a macro's file name and is no macro file (a folder, a link leading out
+// of the folder, a device) is never written through.
+void refuseForeignTarget(const Parlavox& p, const QString& path) {
+    const QFileInfo target(path);
+    if (!target.exists() && !target.isSymLink())
+        return;
+    if (IsMacroFile(p, path))
+        return;
+    throw Failure(ErrorNumber::PathFileAccess,
+                  QStringLiteral("Path/File access error: %1 is not a macro file")
+                      .arg(QDir::toNativeSeparators(path)));
+}
+
+void saveMacro(Parlavox& p) {
+    const bool greek = p.IsGreek;
+    RichTextBox& commands = *p.frmMain().rtbCommands;
+    if (!EnsureMacrosFolder(p)) {
+        show(p,
+             greek ? QStringLiteral("Η τρέχουσα μακροεντολή είναι αδύνατον να αποθηκευθεί.")
+                   : QStringLiteral("The current macro cannot be saved."),
+             saveMacroTitle(greek), Prompt::Buttons::Ok, Prompt::Icon::Information,
+             Prompt::Answer::Ok);
+        return;
+    }
+    if (commands.Text().isEmpty()) {
+        if (show(p, noMacroQuestion(greek), saveMacroTitle(greek), Prompt::Buttons::YesNo,
+                 Prompt::Icon::Information, Prompt::Answer::Yes) == Prompt::Answer::Yes)
+            EditMacrosAction(p);
+        return;
+    }
+    QString name;
+    if (!askName(p, name))
+        return;
+    const QString path = MacroPath(p, name);
+    refuseForeignTarget(p, path);
+    commands.SaveFile(path, RichTextBox::FileType::RichText);
+    commands.setText(QString());
+}
+
+void editMacros(Parlavox& p) {
+    FrmMain& f = p.frmMain();
+    if (!EnsureMacrosFolder(p)) {
+        show(p,
+             p.IsGreek ? QStringLiteral("Δεν μπορείτε να ανακαλέσετε ή/και να αποθηκεύσετε "
+                                        "τις μακροεντολές σας.")
+                       : QStringLiteral("You cannot save and/or recall your macros."),
+             p.IsGreek ? QStringLiteral("Επεξεργασία μακροεντολών") : QStringLiteral("Edit macros"),
+             Prompt::Buttons::Ok, Prompt::Icon::Information, Prompt::Answer::Ok);
+    } else if (p.runMacroEditor) {
+        p.runMacroEditor(p);
+        if (p.isEnded())
+            return;
+        if (!p.MacroToRun.isEmpty()) {
+            f.rtbCommands->setTextRTF(p.MacroToRun);
+            p.MacroToRun.clear();
+            int key = Enter;
+            CommandBoxKeyPress(p, key);
+            if (p.isEnded())
+                return;
+        }
+    }
+    f.rtbCommands->setFocus();
+}
+
+} // namespace
+
+bool EnsureMacrosFolder(Parlavox& p) {
+    while (p.MacrosFolder.isEmpty() || !FolderExists(p.MacrosFolder)) {
+        const Prompt::Answer answer =
+            show(p, folderQuestion(p.IsGreek),
+                 p.IsGreek ? QStringLiteral("Ορισμός φακέλλου μακροεντολών")
+                           : QStringLiteral("Macros folder definition"),
+                 Prompt::Buttons::YesNo, Prompt::Icon::Question, Prompt::Answer::Yes);
+        if (answer != Prompt::Answer::Yes) {
+            p.MacrosFolder.clear();
+            return false;
+        }
+        MacrosFolderAction(p);
+        if (p.isEnded())
+            return false;
+    }
+    return true;
+}
+
+void SaveMacroAction(Parlavox& p) {
+    RunHandler(p, "245", Closing::Focus, [&] {
+        saveMacro(p);
+        p.frmMain().rtbCommands->setFocus();
+    });
+}
+
+void EditMacrosAction(Parlavox& p) {
+    // No error branch of its own: the editor, the folder choice and the command box report
+    // their failures. Only the end of the copy inside one of them is passed on.
+    const HandlerScope scope(p);
+    try {
+        editMacros(p);
+    } catch (const ProgramEnded&) {
+        if (scope.nested())
+            throw;
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Parlavox;
+
+// Connects the Tools menu's macro items to their actions.
+void WireMacroEvents(Parlavox& p);

@@ -1,0 +1,54 @@
+#include "macro_files.h"
+
+#include "core/parlavox.h"
+#include "files/folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString extension = QStringLiteral(".rtf");
+
+} // namespace
+
+QString MacroPath(const Parlavox& p, const QString& name) {
+    return WithTrailingSeparator(p.MacrosFolder) + name + extension;
+}
+
+bool IsMacroFile(const Parlavox& p, const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile() || file.isHidden())
+        return false;
+    const QString folder = QFileInfo(p.MacrosFolder).canonicalFilePath();
+    const QString target = file.canonicalFilePath();
+    return !folder.isEmpty() && !target.isEmpty() && QFileInfo(target).absolutePath() == folder;
+}
+
+QStringList MacroNames(const Parlavox& p) {
+    if (p.MacrosFolder.isEmpty())
+        return {};
+    // The extension is matched exactly: the name gets ".rtf" back to find its file again.
+    const QDir folder(p.MacrosFolder, QLatin1Char('*') + extension, QDir::NoSort,
+                      QDir::Files | QDir::CaseSensitive);
+    QStringList names;
+    for (const QFileInfo& file : folder.entryInfoList()) {
+        if (IsMacroFile(p, file.filePath()))
+            names.append(file.fileName().chopped(extension.size()));
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
+QString ForbiddenCharactersLine(bool greek) {
+    const QString listed = QStringLiteral("  \\  /  :  *  ?  \"  <  >  |  .  ");
+    if (greek)
+        return QStringLiteral("Αποφύγετε την χρήση των χαρακτήρων") + listed +
+               QStringLiteral("και το κενό.");
+    return QStringLiteral("Avoid using the characters") + listed + QStringLiteral("and the space.");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Parlavox;
+
+// A macro is one RTF file in the macros folder, named after the macro with ".rtf" added.
+QString MacroPath(const Parlavox& p, const QString& name);
+// True for a macro file: a normal file, not hidden, whose content lies in the macros folder
+// itself (a link may stand there, but not lead out of it). Folders, special files and broken
+// links are no macros.
+bool IsMacroFile(const Parlavox& p, const QString& path);
+// The names of the macros in the macros folder, sorted as a list box sorts them.
+QStringList MacroNames(const Parlavox& p);
+// The line the name prompts end with: the characters a macro name may not hold.
+QString ForbiddenCharactersLine(bool greek);
