@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/rich_text.h"
+
+#include <QStringList>
+
+// What a reader sees of formatted text: each stretch of equal look as its text preceded by the
+// marks of its format ("[b]", "[i]", "[u]", "[#rrggbb]"), paragraphs as separate stretches. Font
+// names, sizes and character sets, which a round trip may legitimately spell differently, are
+// left out.
+QStringList formatSummary(const RichDocument& document);
