@@ -64,9 +64,12 @@ QByteArray read(const QString& path) {
 
 void writeAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk, a file size limit), which sets no error,
+    // shows in the count written; the file left uncommitted is discarded, the old one stays.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw openFailure(path, file.errorString(), true);
-    file.write(bytes);
+    if (file.write(bytes) != bytes.size())
+        throw Failure(ErrorNumber::DiskFull, QStringLiteral("Disk full: %1").arg(shown(path)));
     if (!file.commit())
         throw Failure(
             ErrorNumber::PathFileAccess,
