@@ -166,6 +166,27 @@ void saveMacro(Parlavox& p) {
     commands.setText(QString());
 }
 
+// The editor's handlers run in its own event loop, not nested in this operation: a copy ended by
+// one of them unwinds this operation once the editor has closed.
+void showEditor(Parlavox& p) {
+    struct OwnHandlers {
+        explicit OwnHandlers(Parlavox& p)
+            : p(p)
+            , depth(p.handlerDepth) {
+            p.handlerDepth = 0;
+        }
+        ~OwnHandlers() { p.handlerDepth = depth; }
+        Parlavox& p;
+        const int depth;
+    };
+    {
+        const OwnHandlers own(p);
+        p.runMacroEditor(p);
+    }
+    if (p.isEnded())
+        throw ProgramEnded{};
+}
+
 void editMacros(Parlavox& p) {
     FrmMain& f = p.frmMain();
     if (!EnsureMacrosFolder(p)) {
@@ -176,16 +197,12 @@ void editMacros(Parlavox& p) {
              p.IsGreek ? QStringLiteral("Επεξεργασία μακροεντολών") : QStringLiteral("Edit macros"),
              Prompt::Buttons::Ok, Prompt::Icon::Information, Prompt::Answer::Ok);
     } else if (p.runMacroEditor) {
-        p.runMacroEditor(p);
-        if (p.isEnded())
-            return;
+        showEditor(p);
         if (!p.MacroToRun.isEmpty()) {
             f.rtbCommands->setTextRTF(p.MacroToRun);
             p.MacroToRun.clear();
             int key = Enter;
             CommandBoxKeyPress(p, key);
-            if (p.isEnded())
-                return;
         }
     }
     f.rtbCommands->setFocus();
