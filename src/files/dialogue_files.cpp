@@ -8,7 +8,6 @@
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -99,16 +101,16 @@ Prompt::Answer show(Parlavox& p, const QString& text, const QString& title, Prom
     return p.prompter().messageBox(text, title, buttons, icon, defaultButton);
 }
 
-// Asks for the name until the person gives a usable one (true) or gives up saving (false).
-bool askName(Parlavox& p, QString& name) {
+// Asks for the name until the person gives a usable one; nothing when the person gives up.
+std::optional<QString> askName(Parlavox& p) {
     const bool greek = p.IsGreek;
-    name.clear();
+    QString name;
     for (;;) {
         name = p.prompter().inputBox(namePrompt(greek), macroNameTitle(greek), name);
         if (name.isEmpty()) {
             if (show(p, noNameQuestion(greek), saveMacroTitle(greek), Prompt::Buttons::YesNo,
                      Prompt::Icon::Question, Prompt::Answer::Yes) == Prompt::Answer::Yes)
-                return false;
+                return std::nullopt;
             continue;
         }
         if (!IsValidName(name)) {
@@ -120,10 +122,10 @@ bool askName(Parlavox& p, QString& name) {
             continue;
         }
         if (!IsMacroFile(p, MacroPath(p, name)))
-            return true;
+            return name;
         if (show(p, replaceQuestion(greek, name), macroNameTitle(greek), Prompt::Buttons::YesNo,
                  Prompt::Icon::Critical, Prompt::Answer::No) == Prompt::Answer::Yes)
-            return true;
+            return name;
     }
 }
 
@@ -157,10 +159,10 @@ void saveMacro(Parlavox& p) {
             EditMacrosAction(p);
         return;
     }
-    QString name;
-    if (!askName(p, name))
+    const std::optional<QString> name = askName(p);
+    if (!name)
         return;
-    const QString path = MacroPath(p, name);
+    const QString path = MacroPath(p, *name);
     refuseForeignTarget(p, path);
     commands.SaveFile(path, RichTextBox::FileType::RichText);
     commands.setText(QString());
