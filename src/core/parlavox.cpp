@@ -8,12 +8,12 @@
 #include "platform/help_viewer.h"
 #include "platform/program_folder.h"
 #include "platform/prompter.h"
+#include "platform/proportional_resizer.h"
 #include "platform/qt_common_dialogs.h"
 #include "platform/registry.h"
 #include "platform/text_help_viewer.h"
 #include "shell/frm_main.h"
 #include "shell/main_window_events.h"
-#include "shell/startup_continuation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -34,7 +34,7 @@ Parlavox::Parlavox(Services services)
     if (!services.dialogs)
         ownedDialogs_ = std::make_unique<QtCommonDialogs>(parentWindow);
     if (!services.help)
-        ownedHelp_ = std::make_unique<TextHelpViewer>(parentWindow);
+        ownedHelp_ = std::make_unique<TextHelpViewer>([this] { return IsGreek; }, parentWindow);
     if (!services.registry)
         ownedRegistry_ = std::make_unique<DesktopRegistry>();
     if (!services.starter)
@@ -52,7 +52,7 @@ void Parlavox::start() {
     load();
     if (ended_)
         return;
-    ContinueStartup(*this);
+    frmMain_->freeSizer1->windowLoaded();
 }
 
 void Parlavox::load() {

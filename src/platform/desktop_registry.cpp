@@ -3,11 +3,25 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-std::optional<QString> DesktopRegistry::value(const QString& key, const QString& name) const {
-    if (key != QLatin1String("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO") ||
+#include <array>
+
+namespace {
+
+// The usual system information programs of the desktops, the most detailed first.
+constexpr std::array systemInformationPrograms{
+    "hardinfo2",           "hardinfo",          "kinfocenter", "gnome-system-monitor",
+    "mate-system-monitor", "xfce4-taskmanager", "lxtask",
+};
+
+} // namespace
+
+std::optional<QString> DesktopRegistry::value(RegistryRoot root, const QString& key,
+                                              const QString& name) const {
+    if (root != RegistryRoot::LocalMachine ||
+        key != QLatin1String("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO") ||
         name != QLatin1String("PATH"))
         return std::nullopt;
-    for (const char* program : {"hardinfo", "gnome-system-monitor", "kinfocenter", "lshw-gtk"}) {
+    for (const char* program : systemInformationPrograms) {
         const QString found = QStandardPaths::findExecutable(QLatin1String(program));
         if (!found.isEmpty())
             return found;

@@ -8,11 +8,11 @@ std::optional<HelpFile> HelpFile::load(const QString& path) {
     constexpr qint64 largest = 4 * 1024 * 1024;
     if (!file.open(QIODevice::ReadOnly) || file.size() > largest)
         return std::nullopt;
-    return parse(QString::fromUtf8(file.readAll()));
+    return parse(QString::fromUtf8(file.read(largest)));
 }
 
 HelpFile HelpFile::parse(const QString& text) {
-    static const QRegularExpression topicHeader(QStringLiteral("^\\[topic (\\d+)\\]$"));
+    static const QRegularExpression topicHeader(QStringLiteral("^\\[topic (\\d{1,9})\\](.*)$"));
     HelpFile help;
     QString* section = nullptr;
     for (const QString& raw : text.split(QLatin1Char('\n'))) {
@@ -27,19 +27,21 @@ HelpFile HelpFile::parse(const QString& text) {
         }
         const QRegularExpressionMatch match = topicHeader.match(line);
         if (match.hasMatch()) {
-            section = &help.topics_[match.captured(1).toInt()];
+            Topic& topic = help.topics_[match.captured(1).toInt()];
+            topic = Topic{match.captured(2).trimmed(), QString()};
+            section = &topic.text;
             continue;
         }
         if (section)
             *section += line + QLatin1Char('\n');
     }
     help.contents_ = help.contents_.trimmed();
-    for (QString& topic : help.topics_)
-        topic = topic.trimmed();
+    for (Topic& topic : help.topics_)
+        topic.text = topic.text.trimmed();
     return help;
 }
 
-std::optional<QString> HelpFile::topic(int number) const {
+std::optional<HelpFile::Topic> HelpFile::topic(int number) const {
     const auto found = topics_.constFind(number);
     if (found == topics_.constEnd())
         return std::nullopt;

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+
+// The roots of the system's settings tree that the program reads from.
+enum class RegistryRoot { LocalMachine, CurrentUser };
 
 // The few system values the About box looks up, and the start of another program.
 class Registry {
 public:
     virtual ~Registry() = default;
 
-    // A text value under a key of the machine's settings; nullopt when absent.
-    virtual std::optional<QString> value(const QString& key, const QString& name) const = 0;
+    // A text value under a key; nullopt when the key or the value is absent or unreadable.
+    virtual std::optional<QString> value(RegistryRoot root, const QString& key,
+                                         const QString& name) const = 0;
 };
 
 class ProgramStarter {

@@ -1,33 +1,51 @@
 #include "text_help_viewer.h"
 
 #include "help_file.h"
+#include "help_messages.h"
+#include "help_page.h"
+#include "help_popup.h"
+#include "help_window.h"
 
 #include <QCursor>
-#include <QMessageBox>
-#include <QTextBrowser>
-#include <QToolTip>
 
-TextHelpViewer::TextHelpViewer(std::function<QWidget*()> parent)
-    : parent_(std::move(parent)) {}
+TextHelpViewer::TextHelpViewer(std::function<bool()> isGreek, std::function<QWidget*()> parent)
+    : isGreek_(std::move(isGreek))
+    , parent_(std::move(parent)) {}
+
+TextHelpViewer::~TextHelpViewer() {
+    delete window_;
+    delete popup_;
+}
+
+HelpWindow* TextHelpViewer::window() const {
+    return window_;
+}
+
+HelpPopup* TextHelpViewer::popup() const {
+    return popup_;
+}
 
 void TextHelpViewer::showContents(const QString& helpFile) {
-    const std::optional<HelpFile> file = HelpFile::load(helpFile);
-    if (!file) {
-        QMessageBox::information(parent_(), QStringLiteral("Help"),
-                                 QStringLiteral("Cannot open the help file %1.").arg(helpFile));
-        return;
-    }
-    auto* browser = new QTextBrowser;
-    browser->setAttribute(Qt::WA_DeleteOnClose);
-    browser->setWindowTitle(file->title());
-    browser->setPlainText(file->contents());
-    browser->resize(600, 500);
-    browser->show();
+    if (!window_)
+        window_ = new HelpWindow(isGreek_, parent_());
+    window_->openContents(helpFile);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
 }
 
 void TextHelpViewer::showTopic(const QString& helpFile, int topic) {
+    const bool greek = isGreek_();
     const std::optional<HelpFile> file = HelpFile::load(helpFile);
-    const QString text = file ? file->topic(topic).value_or(QString())
-                              : QStringLiteral("Cannot open the help file %1.").arg(helpFile);
-    QToolTip::showText(QCursor::pos(), text, parent_());
+    QString html;
+    if (!file)
+        html = HelpMessages::missingFile(greek, helpFile).toHtmlEscaped();
+    else if (file->topic(topic))
+        html = HelpPage::topic(*file, topic, false);
+    else
+        html = HelpMessages::missingTopic(greek, topic).toHtmlEscaped();
+    if (popup_)
+        popup_->close();
+    popup_ = new HelpPopup(parent_());
+    popup_->showText(html, QCursor::pos());
 }

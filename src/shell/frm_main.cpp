@@ -2,6 +2,7 @@
 
 #include "main_window_design.h"
 #include "platform/label.h"
+#include "platform/proportional_resizer.h"
 #include "platform/rich_text_box.h"
 #include "platform/shape.h"
 #include "platform/socket_control.h"
@@ -152,6 +153,10 @@ void FrmMain::buildElements() {
     tmrTimer = new QTimer(this);
     tmrTimer->setObjectName(QStringLiteral("tmrTimer"));
     tmrTimer->setInterval(1000);
+    freeSizer1 =
+        new ProportionalResizer(client, QSize(twipsToPixels(MainWindowDesign::ClientWidth),
+                                              twipsToPixels(MainWindowDesign::ClientHeight)));
+    freeSizer1->setObjectName(QStringLiteral("freeSizer1"));
 }
 
 void FrmMain::buildMenus() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 class Label;
+class ProportionalResizer;
 class QAction;
 class QMenu;
 class QTimer;
@@ -60,6 +61,7 @@ public:
     RichTextBox* rtbRemote; // hidden: turns formatted text into plain text
     SocketControl* sckControl;
     QTimer* tmrTimer;
+    ProportionalResizer* freeSizer1; // keeps the layout proportional; raises the continuation
 
     QMenu* mnuFile;
     QAction* mnuFileMacrosFolder;

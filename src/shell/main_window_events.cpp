@@ -7,17 +7,18 @@
 #include "macros/macro_events.h"
 #include "shell/frm_main.h"
 #include "shell/shell_events.h"
+#include "shell/window_events.h"
 
 #include <QAction>
 #include <QTimer>
 
 void WireMainWindow(Parlavox& p) {
     FrmMain& f = p.frmMain();
-    QObject::connect(&f, &FrmMain::closeRequested, &p, [&p] { p.Unload(); });
     WireShellEvents(p);
     WireTypingEvents(p);
     WireConnectionEvents(p);
     WireFileEvents(p);
     WireMacroEvents(p);
+    WireWindowEvents(p);
     f.tmrTimer->start();
 }

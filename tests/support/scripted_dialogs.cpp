@@ -54,8 +54,9 @@ bool ScriptedDialogs::allAnswered() const {
            folders_.empty();
 }
 
-std::optional<QString> MemoryRegistry::value(const QString& key, const QString& name) const {
-    const auto found = values_.constFind(key + QLatin1Char('|') + name);
+std::optional<QString> MemoryRegistry::value(RegistryRoot root, const QString& key,
+                                             const QString& name) const {
+    const auto found = values_.constFind(path(root, key, name));
     if (found == values_.constEnd())
         return std::nullopt;
     return *found;

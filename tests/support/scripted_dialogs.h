@@ -61,15 +61,23 @@ public:
     std::vector<Shown> shown;
 };
 
-// Registry values held in memory, keyed by "key|name".
+// Registry values held in memory; set(key, name, value) sets a value of the machine's root.
 class MemoryRegistry final : public Registry {
 public:
     void set(const QString& key, const QString& name, const QString& value) {
-        values_[key + QLatin1Char('|') + name] = value;
+        set(RegistryRoot::LocalMachine, key, name, value);
     }
-    std::optional<QString> value(const QString& key, const QString& name) const override;
+    void set(RegistryRoot root, const QString& key, const QString& name, const QString& value) {
+        values_[path(root, key, name)] = value;
+    }
+    std::optional<QString> value(RegistryRoot root, const QString& key,
+                                 const QString& name) const override;
 
 private:
+    static QString path(RegistryRoot root, const QString& key, const QString& name) {
+        return QString::number(int(root)) + QLatin1Char('|') + key + QLatin1Char('|') + name;
+    }
+
     QMap<QString, QString> values_;
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// What the help viewer says when a help file or a topic is missing, in either language.
+namespace HelpMessages {
+QString viewerTitle(bool greek);
+QString missingFile(bool greek, const QString& helpFile);
+QString missingTopic(bool greek, int number);
+} // namespace HelpMessages

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+// The What's This popup: a topic beside the mouse pointer, closed by the next click or key.
+class HelpPopup : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit HelpPopup(QWidget* parent);
+
+    void showText(const QString& html, const QPoint& at);
+    QString text() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* label_;
+};

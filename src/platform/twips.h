@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Designs are drawn in twips (1/1440 inch); on screen they become pixels at the resolution of
+// the screen the widget is on.
+int twipsToPixels(const QWidget& widget, int twips);

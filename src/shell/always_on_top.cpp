@@ -1,0 +1,20 @@
+#include "always_on_top.h"
+
+#include "core/parlavox.h"
+#include "core/settings.h"
+#include "shell/error_reporter.h"
+#include "shell/frm_main.h"
+#include "shell/window_order.h"
+
+#include <QAction>
+
+void ToolsAlwaysOnTopClick(Parlavox& p) {
+    RunHandler(p, "243", Closing::Focus, [&] {
+        FrmMain& f = p.frmMain();
+        p.AlwaysOnTop = !p.AlwaysOnTop;
+        SetAlwaysOnTop(f, p.AlwaysOnTop);
+        f.mnuToolsAlwaysOnTop->setChecked(p.AlwaysOnTop);
+        Settings::write(p, QStringLiteral("General"), QStringLiteral("AlwaysOnTop"),
+                        Settings::fromBoolean(p.AlwaysOnTop));
+    });
+}
