@@ -19,10 +19,13 @@
 #include <QTimer>
 
 Parlavox::Parlavox(Services services)
-    : programFolder_(services.programFolder.isEmpty() ? ProgramFolder::path()
-                                                      : services.programFolder)
+    : programFolder_(services.programFolder.isEmpty()
+                         ? ProgramFolder::helpFolderFor(ProgramFolder::path())
+                         : services.programFolder)
     , settingsFolder_(services.settingsFolder.isEmpty()
-                          ? ProgramFolder::settingsFolderFor(programFolder_)
+                          ? ProgramFolder::settingsFolderFor(services.programFolder.isEmpty()
+                                                                 ? ProgramFolder::path()
+                                                                 : services.programFolder)
                           : services.settingsFolder) {
     auto parentWindow = [this]() -> QWidget* {
         if (macroEditingBox)

@@ -24,7 +24,7 @@ struct Services {
     HelpViewer* help = nullptr;
     Registry* registry = nullptr;
     ProgramStarter* starter = nullptr;
-    QString programFolder;  // the help files; empty: the executable's folder
+    QString programFolder;  // the help files; empty: beside the executable, or where installed
     QString settingsFolder; // Parlavox.ini; empty: beside the program, or the user's config folder
 };
 

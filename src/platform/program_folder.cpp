@@ -43,4 +43,16 @@ QString settingsFolderFor(const QString& programFolder) {
     return folder;
 }
 
+QString helpFolderFor(const QString& executableFolder) {
+    auto holdsHelp = [](const QString& folder) {
+        return QFileInfo::exists(QDir(folder).filePath(QStringLiteral("ParlavoxUK.hlp"))) ||
+               QFileInfo::exists(QDir(folder).filePath(QStringLiteral("ParlavoxGR.hlp")));
+    };
+    const QString beside = QDir::cleanPath(executableFolder);
+    if (holdsHelp(beside))
+        return beside;
+    const QString installed = QDir::cleanPath(executableFolder + QStringLiteral("/../share/parlavox"));
+    return holdsHelp(installed) ? installed : beside;
+}
+
 } // namespace ProgramFolder

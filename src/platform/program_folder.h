@@ -11,4 +11,7 @@ QString settingsFolder();
 // The folder for Parlavox.ini: the program's folder when files can be created in it, else
 // $XDG_CONFIG_HOME/parlavox (by default ~/.config/parlavox), created when missing.
 QString settingsFolderFor(const QString& programFolder);
+// The folder of the help files: the program's folder when they are beside it, else the one an
+// installation puts them in (../share/parlavox from the program's folder) when they are there.
+QString helpFolderFor(const QString& executableFolder);
 } // namespace ProgramFolder
