@@ -32,7 +32,9 @@ QString spans(const HelpFile& file, const QString& text, bool links) {
             html += links ? QStringLiteral("<a href=\"topic:%1\">%2</a>").arg(number).arg(title)
                           : QStringLiteral("<i>%1</i>").arg(title);
         } else {
-            html += QStringLiteral("<code>%1</code>").arg(match.captured(2).toHtmlEscaped());
+            // What is typed stays on one line, as it must be typed.
+            html += QStringLiteral("<code style=\"white-space:nowrap\">%1</code>")
+                        .arg(match.captured(2).toHtmlEscaped());
         }
     }
     return html + text.mid(done).toHtmlEscaped();

@@ -1,9 +1,8 @@
-#include "platform/text_help_viewer.h"
-
 #include "platform/help_file.h"
 #include "platform/help_page.h"
 #include "platform/help_popup.h"
 #include "platform/help_window.h"
+#include "platform/text_help_viewer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,23 +11,22 @@
 
 namespace {
 
-const QString sample = QStringLiteral(
-    "title: Sample help\r\n"
-    "text before the contents belongs nowhere\r\n"
-    "[contents]\r\n"
-    "Start here.\r\n"
-    "== The panel\r\n"
-    "- {10010}\r\n"
-    "- {99999}\r\n"
-    "[topic 10010] Status line\r\n"
-    "Shows what the connection is doing.\r\n"
-    "It is light orange.\r\n"
-    "\r\n"
-    "Type `/WAIT` & see {10020}.\r\n"
-    "[topic 10020]   Date <and> time  \r\n"
-    "The clock.\r\n"
-    "[topic 12345678901]\r\n"
-    "too large a number: part of the topic above\r\n");
+const QString sample = QStringLiteral("title: Sample help\r\n"
+                                      "text before the contents belongs nowhere\r\n"
+                                      "[contents]\r\n"
+                                      "Start here.\r\n"
+                                      "== The panel\r\n"
+                                      "- {10010}\r\n"
+                                      "- {99999}\r\n"
+                                      "[topic 10010] Status line\r\n"
+                                      "Shows what the connection is doing.\r\n"
+                                      "It is light orange.\r\n"
+                                      "\r\n"
+                                      "Type `/WAIT` & see {10020}.\r\n"
+                                      "[topic 10020]   Date <and> time  \r\n"
+                                      "The clock.\r\n"
+                                      "[topic 12345678901]\r\n"
+                                      "too large a number: part of the topic above\r\n");
 
 } // namespace
 
@@ -84,9 +82,11 @@ void HelpViewerTest::parsesTitleContentsAndTopics() {
 void HelpViewerTest::rendersParagraphsListsHeadingsLinksAndTypedText() {
     const HelpFile help = HelpFile::parse(sample);
     QCOMPARE(HelpPage::topic(help, 10010, true),
-             QStringLiteral("<h3>Status line</h3><p>Shows what the connection is doing. It is "
-                            "light orange.</p><p>Type <code>/WAIT</code> &amp; see <a "
-                            "href=\"topic:10020\">Date &lt;and&gt; time</a>.</p>"));
+             QStringLiteral(
+                 "<h3>Status line</h3><p>Shows what the connection is doing. It is "
+                 "light orange.</p><p>Type <code style=\"white-space:nowrap\">/WAIT</code> &amp; "
+                 "see <a "
+                 "href=\"topic:10020\">Date &lt;and&gt; time</a>.</p>"));
     QCOMPARE(HelpPage::contents(help),
              QStringLiteral("<h2>Sample help</h2><p>Start here.</p><h3>The panel</h3><ul><li><a "
                             "href=\"topic:10010\">Status line</a></li><li><a "
@@ -147,7 +147,8 @@ void HelpViewerTest::aMissingFileIsSaidInTheInterfaceLanguage_data() {
     QTest::addColumn<bool>("greek");
     QTest::addColumn<QString>("words");
     QTest::newRow("English") << false << QStringLiteral("could not be opened");
-    QTest::newRow("Greek") << true << QStringLiteral("Δεν ήταν δυνατό να ανοίξει το αρχείο βοήθειας");
+    QTest::newRow("Greek") << true
+                           << QStringLiteral("Δεν ήταν δυνατό να ανοίξει το αρχείο βοήθειας");
 }
 
 void HelpViewerTest::aMissingFileIsSaidInTheInterfaceLanguage() {

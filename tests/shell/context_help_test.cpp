@@ -1,6 +1,7 @@
 #include "shell/context_help.h"
 
 #include "platform/label.h"
+#include "platform/rich_text_box.h"
 #include "platform/shape.h"
 #include "platform/toggle_button.h"
 #include "shell/frm_main.h"
@@ -36,6 +37,7 @@ private slots:
     void theLeftButtonShowsNothing();
     void theTopicComesFromTheFileOfTheInterfaceLanguage();
     void detailedHelpOpensTheContentsOfTheCurrentFile();
+    void theHelpShortcutsWorkFromTheCommandBox();
     void f1InAnOpenMenuShowsTheHighlightedItemsTopic();
     void alwaysOnTopToggledTwiceLeavesFalse();
 
@@ -124,6 +126,16 @@ void ContextHelpTest::detailedHelpOpensTheContentsOfTheCurrentFile() {
     QCOMPARE(shown[0].topic, 0);
     QCOMPARE(shown[1].file, copy_->p().GreekHelpFile);
     QCOMPARE(shown[1].topic, 0);
+}
+
+void ContextHelpTest::theHelpShortcutsWorkFromTheCommandBox() {
+    FrmMain& f = copy_->f();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.rtbCommands->setFocus();
+    QTest::keyClick(f.rtbCommands, Qt::Key_F11);
+    QCOMPARE(copy_->help.shown.size(), std::size_t(1));
+    QCOMPARE(copy_->help.shown[0].topic, 0);
 }
 
 void ContextHelpTest::f1InAnOpenMenuShowsTheHighlightedItemsTopic() {
