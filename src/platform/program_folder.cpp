@@ -51,7 +51,8 @@ QString helpFolderFor(const QString& executableFolder) {
     const QString beside = QDir::cleanPath(executableFolder);
     if (holdsHelp(beside))
         return beside;
-    const QString installed = QDir::cleanPath(executableFolder + QStringLiteral("/../share/parlavox"));
+    const QString installed =
+        QDir::cleanPath(executableFolder + QStringLiteral("/../share/parlavox"));
     return holdsHelp(installed) ? installed : beside;
 }
 

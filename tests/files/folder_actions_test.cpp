@@ -86,10 +86,10 @@ void FolderActionsTest::cancellingChangesNothing() {
 void FolderActionsTest::theDialogStartsInTheCurrentFolderOrTheProgramsOwn_data() {
     QTest::addColumn<QString>("current"); // "{folder}" the copy's folder
     QTest::addColumn<QString>("expected");
-    QTest::newRow("an existing folder") << QStringLiteral("{folder}/logs/")
-                                        << QStringLiteral("{folder}/logs/");
-    QTest::newRow("a vanished folder") << QStringLiteral("{folder}/gone/")
-                                       << QStringLiteral("{program}");
+    QTest::newRow("an existing folder")
+        << QStringLiteral("{folder}/logs/") << QStringLiteral("{folder}/logs/");
+    QTest::newRow("a vanished folder")
+        << QStringLiteral("{folder}/gone/") << QStringLiteral("{program}");
     QTest::newRow("none yet") << QString() << QStringLiteral("{program}");
 }
 

@@ -19,14 +19,15 @@ void FoldersTest::withTrailingSeparator_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty path: the separator alone") << QString() << QString() << QStringLiteral("/");
-    QTest::newRow("separator added") << QStringLiteral("/home/me/logs") << QString()
-                                     << QStringLiteral("/home/me/logs/");
-    QTest::newRow("already there: unchanged") << QStringLiteral("/home/me/logs/") << QString()
-                                              << QStringLiteral("/home/me/logs/");
+    QTest::newRow("empty path: the separator alone")
+        << QString() << QString() << QStringLiteral("/");
+    QTest::newRow("separator added")
+        << QStringLiteral("/home/me/logs") << QString() << QStringLiteral("/home/me/logs/");
+    QTest::newRow("already there: unchanged")
+        << QStringLiteral("/home/me/logs/") << QString() << QStringLiteral("/home/me/logs/");
     QTest::newRow("root stays root") << QStringLiteral("/") << QString() << QStringLiteral("/");
-    QTest::newRow("another separator") << QStringLiteral("C:\\Logs") << QStringLiteral("\\")
-                                       << QStringLiteral("C:\\Logs\\");
+    QTest::newRow("another separator")
+        << QStringLiteral("C:\\Logs") << QStringLiteral("\\") << QStringLiteral("C:\\Logs\\");
     QTest::newRow("another separator, already there")
         << QStringLiteral("C:\\Logs\\") << QStringLiteral("\\") << QStringLiteral("C:\\Logs\\");
     QTest::newRow("a slash is not a backslash")
@@ -63,8 +64,8 @@ void FoldersTest::folderExists() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     const QString path = relative == QLatin1String("-") ? QString()
-                         : relative.isEmpty()            ? base.path()
-                                                         : base.path() + QLatin1Char('/') + relative;
+                         : relative.isEmpty()           ? base.path()
+                                                        : base.path() + QLatin1Char('/') + relative;
     QCOMPARE(FolderExists(path), expected);
 }
 

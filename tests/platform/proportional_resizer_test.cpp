@@ -85,8 +85,8 @@ void ProportionalResizerTest::scalesPlacesSizesAndFonts_data() {
     QTest::addColumn<double>("fontFactor");
     QTest::newRow("twice the size") << QSize(400, 200) << 2.0 << 2.0 << 2.0;
     QTest::newRow("half the size") << QSize(100, 50) << 0.5 << 0.5 << 0.5;
-    QTest::newRow("wider only: fonts follow the smaller factor") << QSize(600, 100) << 3.0 << 1.0
-                                                                 << 1.0;
+    QTest::newRow("wider only: fonts follow the smaller factor")
+        << QSize(600, 100) << 3.0 << 1.0 << 1.0;
     QTest::newRow("taller only") << QSize(200, 150) << 1.0 << 1.5 << 1.0;
 }
 

@@ -1,8 +1,7 @@
-#include "shell/frm_about.h"
-
 #include "platform/command_button.h"
 #include "platform/label.h"
 #include "shell/about_box_design.h"
+#include "shell/frm_about.h"
 #include "shell/frm_main.h"
 #include "shell/language.h"
 #include "shell/system_info.h"
@@ -207,9 +206,9 @@ void AboutBoxTest::systemInformation() {
     box.show();
     box.cmdSysInfo->click();
 
-    const std::vector<QString> expected =
-        expectedStart.isEmpty() ? std::vector<QString>{}
-                                : std::vector<QString>{inFolder(expectedStart)};
+    const std::vector<QString> expected = expectedStart.isEmpty()
+                                              ? std::vector<QString>{}
+                                              : std::vector<QString>{inFolder(expectedStart)};
     QCOMPARE(copy_->starter.started, expected);
     QCOMPARE(copy_->prompter.records().size(), std::size_t(unavailable ? 1 : 0));
     if (unavailable) {
@@ -234,15 +233,16 @@ void AboutBoxTest::systemInformationSpeaksGreek() {
 
 void AboutBoxTest::getKeyValueDropsATrailingNul() {
     MemoryRegistry registry;
-    registry.set(firstKey, QStringLiteral("PATH"), QStringLiteral("C:\\msinfo32.exe") + QChar(u'\0'));
+    registry.set(firstKey, QStringLiteral("PATH"),
+                 QStringLiteral("C:\\msinfo32.exe") + QChar(u'\0'));
     registry.set(RegistryRoot::CurrentUser, secondKey, QStringLiteral("MSINFO"),
                  QStringLiteral("elsewhere"));
     QString value = QStringLiteral("stale");
-    QVERIFY(GetKeyValue(registry, RegistryRoot::LocalMachine, firstKey, QStringLiteral("PATH"),
-                        value));
+    QVERIFY(
+        GetKeyValue(registry, RegistryRoot::LocalMachine, firstKey, QStringLiteral("PATH"), value));
     QCOMPARE(value, QStringLiteral("C:\\msinfo32.exe"));
-    QVERIFY(!GetKeyValue(registry, RegistryRoot::LocalMachine, secondKey,
-                         QStringLiteral("MSINFO"), value));
+    QVERIFY(!GetKeyValue(registry, RegistryRoot::LocalMachine, secondKey, QStringLiteral("MSINFO"),
+                         value));
     QCOMPARE(value, QString());
 }
 

@@ -58,22 +58,32 @@ void ContextHelpTest::aReleaseOtherThanLeftShowsTheElementsTopic_data() {
     QTest::addColumn<QString>("element");
     QTest::addColumn<int>("topic");
     QTest::addColumn<Qt::MouseButton>("button");
-    const QStringList listed{QStringLiteral("lblStatus"),        QStringLiteral("lblCurrentDateTime"),
-                             QStringLiteral("lblChatStartDateTime"), QStringLiteral("lblLocalIP"),
-                             QStringLiteral("lblLocalPort"),     QStringLiteral("lblChatDuration"),
-                             QStringLiteral("lblRemoteIP"),      QStringLiteral("lblRemotePort"),
-                             QStringLiteral("lblBytesSent"),     QStringLiteral("lblBytesReceived"),
-                             QStringLiteral("lblLocalNickname"), QStringLiteral("lblRemoteNickname"),
-                             QStringLiteral("lblCopyright"),     QStringLiteral("picCopyright"),
-                             QStringLiteral("picShape"),         QStringLiteral("lblColor"),
-                             QStringLiteral("chkBold"),          QStringLiteral("chkItalics"),
+    const QStringList listed{QStringLiteral("lblStatus"),
+                             QStringLiteral("lblCurrentDateTime"),
+                             QStringLiteral("lblChatStartDateTime"),
+                             QStringLiteral("lblLocalIP"),
+                             QStringLiteral("lblLocalPort"),
+                             QStringLiteral("lblChatDuration"),
+                             QStringLiteral("lblRemoteIP"),
+                             QStringLiteral("lblRemotePort"),
+                             QStringLiteral("lblBytesSent"),
+                             QStringLiteral("lblBytesReceived"),
+                             QStringLiteral("lblLocalNickname"),
+                             QStringLiteral("lblRemoteNickname"),
+                             QStringLiteral("lblCopyright"),
+                             QStringLiteral("picCopyright"),
+                             QStringLiteral("picShape"),
+                             QStringLiteral("lblColor"),
+                             QStringLiteral("chkBold"),
+                             QStringLiteral("chkItalics"),
                              QStringLiteral("chkUnderline")};
     for (const QString& name : listed) {
         const int topic = MainWindowDesign::element(name).helpNumber;
         QTest::newRow(qPrintable(name + QStringLiteral(", right button")))
             << name << topic << Qt::RightButton;
     }
-    QTest::newRow("lblStatus, middle button") << QStringLiteral("lblStatus") << 10010 << Qt::MiddleButton;
+    QTest::newRow("lblStatus, middle button")
+        << QStringLiteral("lblStatus") << 10010 << Qt::MiddleButton;
 }
 
 void ContextHelpTest::aReleaseOtherThanLeftShowsTheElementsTopic() {
@@ -90,8 +100,8 @@ void ContextHelpTest::aReleaseOtherThanLeftShowsTheElementsTopic() {
 
 void ContextHelpTest::theLeftButtonShowsNothing() {
     FrmMain& f = copy_->f();
-    for (QWidget* widget : std::initializer_list<QWidget*>{f.lblStatus, f.lblLocalIP, f.shpStatus,
-                                                          f.chkBold})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{f.lblStatus, f.lblLocalIP, f.shpStatus, f.chkBold})
         QTest::mouseRelease(widget, Qt::LeftButton);
     QVERIFY(copy_->help.shown.empty());
     QVERIFY(copy_->prompter.records().empty());

@@ -39,9 +39,8 @@ std::set<int> referencesIn(const QString& text) {
 }
 
 bool hasGreekLetters(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.script() == QChar::Script_Greek;
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.script() == QChar::Script_Greek; });
 }
 
 } // namespace

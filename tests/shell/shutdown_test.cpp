@@ -138,8 +138,7 @@ void ShutdownTest::theCloseButtonAsksInEveryBusyState() {
         QVERIFY(!f.isVisible());
         // The unload handler has returned the connection to idle.
         QVERIFY(!copy.p().IsWaiting && !copy.p().IsCalling && !copy.p().IsConnected);
-        QCOMPARE(f.lblStatus->text() == QStringLiteral("status before"),
-                 state != State::Connected);
+        QCOMPARE(f.lblStatus->text() == QStringLiteral("status before"), state != State::Connected);
     }
 }
 

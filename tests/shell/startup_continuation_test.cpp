@@ -86,7 +86,8 @@ void StartupContinuationTest::aUsableSetupAsksNothingAndLeavesTheFocusInTheComma
 }
 
 void StartupContinuationTest::yesThenCancelAsksAgainAndNoSuspendsLogging() {
-    TestCopy copy(settings(true, QStringLiteral("{folder}/gone/"), QStringLiteral("{folder}/macros/")));
+    TestCopy copy(
+        settings(true, QStringLiteral("{folder}/gone/"), QStringLiteral("{folder}/macros/")));
     copy.prompter.answer(Answer::Yes);
     copy.dialogs.folder(std::nullopt);
     copy.prompter.answer(Answer::No);
@@ -148,7 +149,8 @@ void StartupContinuationTest::theMacrosQuestionLoopsUntilAFolderOrNo() {
     QVERIFY(question.text.startsWith(QStringLiteral(
         "The application needs to know the folder that will hold the macros you save and/or "
         "recall.\r\n\r\n")));
-    QVERIFY(question.text.endsWith(QStringLiteral("\r\n\r\nWould you like to define such a folder now?")));
+    QVERIFY(question.text.endsWith(
+        QStringLiteral("\r\n\r\nWould you like to define such a folder now?")));
     QCOMPARE(copy.dialogs.folderRequests.size(), std::size_t(2));
     QCOMPARE(copy.p().MacrosFolder, chosen);
     QCOMPARE(copy.setting(QStringLiteral("General"), QStringLiteral("Macrosfolder")), chosen);
@@ -175,10 +177,11 @@ void StartupContinuationTest::theQuestionsSpeakTheInterfaceLanguage() {
         copy.prompter.answer(Answer::Ok);
     }
     copy.start();
-    QCOMPARE(copy.prompter.titles(),
-             (QStringList{QStringLiteral("Καταγραφή διαλόγου"), QStringLiteral("Καταγραφή διαλόγων"),
-                          QStringLiteral("Ορισμός φακέλλου μακροεντολών"),
-                          QStringLiteral("Ορισμός φακέλλου μακροεντολών")}));
+    QCOMPARE(
+        copy.prompter.titles(),
+        (QStringList{QStringLiteral("Καταγραφή διαλόγου"), QStringLiteral("Καταγραφή διαλόγων"),
+                     QStringLiteral("Ορισμός φακέλλου μακροεντολών"),
+                     QStringLiteral("Ορισμός φακέλλου μακροεντολών")}));
     QVERIFY(copy.prompter.records()[0].text.contains(
         QStringLiteral("έχετε μεν επιλέξει να γίνεται καταγραφή των διαλόγων σας, ΑΛΛΑ είτε δεν")));
     QCOMPARE(copy.prompter.records()[1].text,
