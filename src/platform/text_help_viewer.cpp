@@ -6,6 +6,7 @@
 #include "help_popup.h"
 #include "help_window.h"
 
+#include <QApplication>
 #include <QCursor>
 
 TextHelpViewer::TextHelpViewer(std::function<bool()> isGreek, std::function<QWidget*()> parent)
@@ -46,6 +47,8 @@ void TextHelpViewer::showTopic(const QString& helpFile, int topic) {
         html = HelpMessages::missingTopic(greek, topic).toHtmlEscaped();
     if (popup_)
         popup_->close();
-    popup_ = new HelpPopup(parent_());
+    // A modal window in front (the About box, the macro editor) would keep the mouse from it.
+    QWidget* modal = QApplication::activeModalWidget();
+    popup_ = new HelpPopup(modal ? modal : parent_());
     popup_->showText(html, QCursor::pos());
 }
