@@ -13,8 +13,12 @@
 #include "files/folder_actions.h"
 #include "macros/macro_actions.h"
 #include "platform/toggle_button.h"
+#include "shell/always_on_top.h"
+#include "shell/context_help.h"
+#include "shell/frm_about.h"
 #include "shell/frm_main.h"
 #include "shell/language.h"
+#include "shell/shutdown.h"
 
 #include <QAction>
 
@@ -125,6 +129,7 @@ const std::vector<Command>& commandTable() {
         procedure(u"/REFRESH", u"/ΑΝΑΝΈΩΣΗ", CommandRefresh),
         clearThen(u"/LOADDIALOGUE", u"/ΦΌΡΤΩΜΑΔΙΑΛΌΓΟΥ", LoadDialogueAction),
         clearThen(u"/SAVEDIALOGUEAS", u"/ΑΠΟΘΉΚΕΥΣΗΔΙΑΛΌΓΟΥΩΣ", SaveDialogueAsAction),
+        exitCommand(u"/EXIT", u"/ΈΞΟΔΟΣ", CommandExit),
         clearThen(u"/BOLD", u"/ΈΝΤΟΝΑ", boldOn),
         clearThen(u"/NOTBOLD", u"/ΌΧΙΈΝΤΟΝΑ", boldOff),
         clearThen(u"/ITALICS", u"/ΠΛΆΓΙΑ", italicsOn),
@@ -145,8 +150,12 @@ const std::vector<Command>& commandTable() {
         clearThen(u"/NODATE", u"/ΌΧΙΗΜΕΡΟΜΗΝΊΑ", dateOff),
         clearThen(u"/TIME", u"/ΏΡΑ", timeOn),
         clearThen(u"/NOTIME", u"/ΌΧΙΏΡΑ", timeOff),
+        clearThen(u"/ALWAYSONTOP", u"/ΠΆΝΤΑΣΕΠΡΏΤΟΠΛΆΝΟ", AlwaysOnTopCommand),
+        clearThen(u"/NOTALWAYSONTOP", u"/ΌΧΙΠΆΝΤΑΣΕΠΡΏΤΟΠΛΆΝΟ", NotAlwaysOnTopCommand),
         clearThen(u"/ENGLISH", u"/ΑΓΓΛΙΚΉ", english),
         clearThen(u"/GREEK", u"/ΕΛΛΗΝΙΚΉ", greek),
+        clearThen(u"/HELPDETAILED", u"/ΒΟΉΘΕΙΑΛΕΠΤΟΜΕΡΉΣ", HelpDetailedClick),
+        clearThen(u"/HELPABOUT", u"/ΒΟΉΘΕΙΑΣΧΕΤΙΚΆ", ShowAboutBox),
         actionLine(u"/ME", u"/ΕΓΏ"),
     };
     return table;

@@ -18,3 +18,13 @@ void ToolsAlwaysOnTopClick(Parlavox& p) {
                         Settings::fromBoolean(p.AlwaysOnTop));
     });
 }
+
+void AlwaysOnTopCommand(Parlavox& p) {
+    p.AlwaysOnTop = false;
+    ToolsAlwaysOnTopClick(p);
+}
+
+void NotAlwaysOnTopCommand(Parlavox& p) {
+    p.AlwaysOnTop = true;
+    ToolsAlwaysOnTopClick(p);
+}
