@@ -83,6 +83,10 @@ void StartupContinuationTest::aUsableSetupAsksNothingAndLeavesTheFocusInTheComma
     QVERIFY(copy.prompter.records().empty());
     QVERIFY(copy.f().isVisible());
     QCOMPARE(copy.f().focusWidget(), copy.f().rtbCommands);
+    // The typing format has been applied, which stores it.
+    QCOMPARE(copy.setting(QStringLiteral("FontLocal"), QStringLiteral("Name")),
+             copy.p().LocalFontName);
+    QCOMPARE(copy.f().rtbCommands->SelFontName(), copy.p().LocalFontName);
 }
 
 void StartupContinuationTest::yesThenCancelAsksAgainAndNoSuspendsLogging() {
