@@ -10,7 +10,8 @@ class RichTextBox;
 class ToggleButton;
 
 // The macro editor: browse, add, edit, copy under a new name, delete and run the macros of the
-// macros folder. It works on the macro files directly; the list holds only their names.
+// macros folder. It works on the macro files directly; the list holds only their names. Only
+// its Close button closes it; its one output is MacroToRun.
 class FrmMacros : public QDialog {
     Q_OBJECT
 
@@ -39,9 +40,26 @@ public:
     ToggleButton* chkItalics;
     ToggleButton* chkUnderlined;
 
+    // While set (and a macro is current) the list keeps the current macro selected.
     bool ListFrozen = false;
+    // While set the editing box is read-only and passes the focus on to the list.
     bool TextLocked = true;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildElements();
+    void placeElements();
+    void keepDesignSize();
+    void wireEvents();
+    void applyTexts();
+    void placeOverMainWindow();
+    void fillList();
+
+    void lstMacroNames_Click();
     void cmdAdd_Click();
     void cmdEdit_Click();
     void cmdSave_Click();
@@ -50,28 +68,30 @@ public:
     void cmdDelete_Click();
     void cmdRun_Click();
     void cmdClose_Click();
-    void lstMacroNames_Click();
+    void rtbMacroText_GotFocus();
+    void rtbMacroText_KeyDown(int& keyCode, Qt::KeyboardModifiers modifiers);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
-private:
-    void buildElements();
-    void wireEvents();
     void enableButtons(State state);
     void setTextLocked(bool locked);
+    void loadCurrentMacro();
     QString currentName() const;
-    int addName(const QString& name);
+    QString currentPath() const;
+    int selectedIndex() const;
+    void addName(const QString& name);
+    void removeName(int index);
     int indexOf(const QString& name) const;
-    void selectFrozen(int index);
+    void scrollToTopAndSelect(int index);
+    void selectSilently(int index);
     void refuseClose();
-    void showWhatsThis(const char* element, Qt::MouseButton button);
+    void showWhatsThis(const QObject* element, Qt::MouseButton button);
 
     Parlavox& p_;
     State state_ = State::NoMacro;
     QString lastAddName_;
     QString lastSaveAsName_;
     bool closing_ = false;
-    bool selecting_ = false;
 };
+
+// Opens the editor modally over the main window and returns once it has closed; the main
+// window's timer and socket events go on meanwhile.
+void OpenMacroEditor(Parlavox& p);

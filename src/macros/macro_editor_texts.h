@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Every fixed text of the macro editor, English and Greek side by side, keyed by element.
+// Every fixed text of the macro editor, English and Greek side by side: the captions and
+// tooltips keyed by element, and the titles and texts of its message and input boxes.
 namespace MacroEditorTexts {
 
 struct Text {
@@ -16,5 +17,25 @@ struct Text {
 const Text* find(const char* element);
 QString caption(const char* element, bool greek);
 QString tooltip(const char* element, bool greek);
+
+enum class Message {
+    AddName,             // input box
+    AddIncorrectName,
+    AddNameExists,
+    SaveNothing,
+    SaveAsNothing,
+    SaveAsName,          // input box
+    SaveAsIncorrectName,
+    SaveAsNameExists,
+    CancelModifications,
+    DeleteMacro,
+    CloseRefused,
+    FontSize,            // input box
+    FontSizeRange,
+};
+
+// "{name}" in a text stands for the macro's name, "{min}" and "{max}" for the size limits.
+QString title(Message message, bool greek);
+QString text(Message message, bool greek, const QString& name = {});
 
 } // namespace MacroEditorTexts

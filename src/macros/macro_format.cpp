@@ -1,0 +1,204 @@
+#include "macro_format.h"
+
+#include "core/number_check.h"
+#include "core/parlavox.h"
+#include "macros/frm_macros.h"
+#include "macros/macro_editor_texts.h"
+#include "platform/common_dialogs.h"
+#include "platform/label.h"
+#include "platform/locale_services.h"
+#include "platform/prompter.h"
+#include "platform/rich_text_box.h"
+#include "platform/toggle_button.h"
+#include "shell/error_reporter.h"
+
+namespace {
+
+constexpr int GreekCharset = 161;
+
+namespace Key {
+constexpr int CtrlB = 2;
+constexpr int CtrlF = 6;
+constexpr int CtrlI = 9; // also Tab
+constexpr int CtrlEnter = 10;
+constexpr int CtrlK = 11;
+constexpr int Enter = 13;
+constexpr int CtrlS = 19;
+constexpr int CtrlU = 21;
+} // namespace Key
+
+// Sizes from the font dialog carry single precision, as the dialog's own field does.
+double singlePrecision(double size) {
+    return double(float(size));
+}
+
+void flip(ToggleButton& toggle) {
+    toggle.setValue(!toggle.Value());
+}
+
+// OK gives the format the dialog's seven fields; Cancel changes nothing and answers false.
+bool chooseMacroFont(Parlavox& p, FrmMacros& editor) {
+    FontChoice preset;
+    preset.name = p.MacroFontName;
+    preset.size = singlePrecision(p.MacroFontSize);
+    preset.bold = p.MacroBold;
+    preset.italic = p.MacroItalic;
+    preset.underline = p.MacroUnderline;
+    preset.strikethrough = p.MacroStrikethru;
+    preset.color = p.MacroColor;
+    const std::optional<FontChoice> chosen =
+        p.dialogs().chooseFont(preset, MacroFontSizeMin, MacroFontSizeMax);
+    if (!chosen)
+        return false;
+    p.MacroFontName = chosen->name;
+    p.MacroBold = chosen->bold;
+    p.MacroItalic = chosen->italic;
+    p.MacroStrikethru = chosen->strikethrough;
+    p.MacroUnderline = chosen->underline;
+    p.MacroColor = chosen->color;
+    p.MacroFontSize = singlePrecision(chosen->size);
+    ApplyMacroFormat(p, editor);
+    SyncFormatControls(p, editor);
+    return true;
+}
+
+// Asks until the answer is a whole size within the limits or empty (also Cancel).
+void askMacroFontSize(Parlavox& p, FrmMacros& editor) {
+    using MacroEditorTexts::Message;
+    for (;;) {
+        const QString answer = p.prompter().inputBox(
+            MacroEditorTexts::text(Message::FontSize, p.IsGreek),
+            MacroEditorTexts::title(Message::FontSize, p.IsGreek),
+            LocaleServices::formatDecimal(p.MacroFontSize));
+        if (answer.isEmpty())
+            return;
+        if (const std::optional<std::int32_t> size =
+                IntegerInRange(answer, MacroFontSizeMin, MacroFontSizeMax)) {
+            p.MacroFontSize = *size;
+            ApplyMacroFormat(p, editor);
+            return;
+        }
+        p.prompter().messageBox(MacroEditorTexts::text(Message::FontSizeRange, p.IsGreek),
+                                MacroEditorTexts::title(Message::FontSizeRange, p.IsGreek),
+                                Prompt::Buttons::Ok, Prompt::Icon::Information,
+                                Prompt::Answer::Ok);
+    }
+}
+
+} // namespace
+
+void SetUpMacroFormat(Parlavox& p, FrmMacros& editor) {
+    p.MacroFontName = p.LocalFontName;
+    p.MacroBold = p.LocalBold;
+    p.MacroItalic = p.LocalItalic;
+    p.MacroStrikethru = p.LocalStrikethrough;
+    p.MacroUnderline = p.LocalUnderline;
+    p.MacroColor = p.LocalColor;
+    p.MacroFontSize = p.LocalFontSize;
+    ApplyMacroFormat(p, editor);
+    SyncFormatControls(p, editor);
+}
+
+void ApplyMacroFormat(Parlavox& p, FrmMacros& editor) {
+    RichTextBox& box = *editor.rtbMacroText;
+    box.setSelFontName(p.MacroFontName);
+    box.setFontCharset(GreekCharset);
+    box.setSelBold(p.MacroBold);
+    box.setSelItalic(p.MacroItalic);
+    box.setSelStrikeThru(p.MacroStrikethru);
+    box.setSelUnderline(p.MacroUnderline);
+    box.setSelColor(p.MacroColor);
+    box.setSelFontSize(p.MacroFontSize);
+}
+
+void SyncFormatControls(Parlavox& p, FrmMacros& editor) {
+    const RichTextBox& box = *editor.rtbMacroText;
+    if (box.SelLength() > 0)
+        return;
+    const std::optional<bool> bold = box.SelBold();
+    const std::optional<bool> italic = box.SelItalic();
+    const std::optional<bool> underline = box.SelUnderline();
+    const std::optional<OleColor> color = box.SelColor();
+    p.MacroFontName = box.SelFontName().value_or(p.MacroFontName);
+    p.MacroBold = bold.value_or(p.MacroBold);
+    p.MacroItalic = italic.value_or(p.MacroItalic);
+    p.MacroStrikethru = box.SelStrikeThru().value_or(p.MacroStrikethru);
+    p.MacroUnderline = underline.value_or(p.MacroUnderline);
+    p.MacroColor = color.value_or(p.MacroColor);
+    p.MacroFontSize = box.SelFontSize().value_or(p.MacroFontSize);
+    editor.chkBold->setValue(bold.value_or(false));
+    editor.chkItalics->setValue(italic.value_or(false));
+    editor.chkUnderlined->setValue(underline.value_or(false));
+    if (color)
+        editor.lblColour->setBackColor(*color);
+}
+
+void MacroToggleChanged(Parlavox& p, FrmMacros& editor, MacroToggle toggle) {
+    // A failure here is ignored: the format is also applied while the editor is being opened
+    // and cannot take the focus yet.
+    try {
+        switch (toggle) {
+        case MacroToggle::Bold:
+            p.MacroBold = editor.chkBold->Value();
+            break;
+        case MacroToggle::Italics:
+            p.MacroItalic = editor.chkItalics->Value();
+            break;
+        case MacroToggle::Underlined:
+            p.MacroUnderline = editor.chkUnderlined->Value();
+            break;
+        }
+        ApplyMacroFormat(p, editor);
+        editor.rtbMacroText->setFocus();
+    } catch (const Failure&) {
+    }
+}
+
+void MacroSwatchPressed(Parlavox& p, FrmMacros& editor, Qt::MouseButton button) {
+    RunHandler(p, "253", Closing::EditorFocus, [&] {
+        if (button == Qt::RightButton)
+            return;
+        const std::optional<OleColor> chosen = p.dialogs().chooseColor(p.MacroColor);
+        if (!chosen)
+            return;
+        p.MacroColor = *chosen;
+        editor.lblColour->setBackColor(p.MacroColor);
+        ApplyMacroFormat(p, editor);
+        editor.rtbMacroText->setFocus();
+    });
+}
+
+void MacroTextKeyPress(Parlavox& p, FrmMacros& editor, int& keyAscii) {
+    RunHandler(p, "254", Closing::EditorFocus, [&] {
+        switch (keyAscii) {
+        case Key::Enter:
+        case Key::CtrlEnter:
+            // A macro is one line: it is submitted as a typed line is.
+            keyAscii = 0;
+            return;
+        case Key::CtrlB:
+            flip(*editor.chkBold);
+            break;
+        case Key::CtrlI:
+            flip(*editor.chkItalics);
+            break;
+        case Key::CtrlU:
+            flip(*editor.chkUnderlined);
+            break;
+        case Key::CtrlK:
+            MacroSwatchPressed(p, editor, Qt::LeftButton);
+            break;
+        case Key::CtrlS:
+            askMacroFontSize(p, editor);
+            break;
+        case Key::CtrlF:
+            if (!chooseMacroFont(p, editor))
+                return;
+            break;
+        default:
+            return;
+        }
+        keyAscii = 0;
+        editor.rtbMacroText->setFocus();
+    });
+}
