@@ -1,9 +1,9 @@
 #include "frm_macros.h"
 
 #include "core/parlavox.h"
-#include "files/folders.h"
 #include "macros/macro_editor_design.h"
 #include "macros/macro_editor_texts.h"
+#include "macros/macro_files.h"
 #include "macros/macro_format.h"
 #include "macros/macro_names.h"
 #include "platform/failure.h"
@@ -17,9 +17,7 @@
 
 #include <QCloseEvent>
 #include <QCollator>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -34,44 +32,27 @@ namespace {
 
 using MacroEditorTexts::Message;
 
-const QString rtfExtension = QStringLiteral(".rtf");
-
-QString macroPath(const Parlavox& p, const QString& name) {
-    return WithTrailingSeparator(p.MacrosFolder) + name + rtfExtension;
-}
-
-// The normal files matching "*.rtf": no folders, hidden files or links.
-QStringList macroFileNames(const Parlavox& p) {
-    const QDir folder(WithTrailingSeparator(p.MacrosFolder));
-    return folder.entryList({QStringLiteral("*") + rtfExtension},
-                            QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive);
-}
-
-QString nameOfFile(const QString& fileName) {
-    return fileName.chopped(rtfExtension.size());
-}
-
-bool macroFileExists(const QString& path) {
-    return QFileInfo(path).isFile();
-}
-
 bool sameFile(const QString& a, const QString& b) {
     std::error_code error;
     return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
                                        QFile::encodeName(b).toStdString(), error);
 }
 
-// The existing macro file's name as the folder listing reports it: where the file system
-// ignores letter case, that of the file on disk rather than the one typed.
+// The existing macro's name as the folder listing reports it: where the file system ignores
+// letter case, that of the file on disk rather than the one typed.
 QString listedName(const Parlavox& p, const QString& name) {
-    const QStringList files = macroFileNames(p);
-    if (files.contains(name + rtfExtension))
+    const QStringList names = MacroNames(p);
+    if (names.contains(name))
         return name;
-    const QString target = macroPath(p, name);
-    const auto found = std::find_if(files.begin(), files.end(), [&](const QString& file) {
-        return sameFile(macroPath(p, nameOfFile(file)), target);
+    const QString target = MacroPath(p, name);
+    const auto found = std::find_if(names.begin(), names.end(), [&](const QString& listed) {
+        return sameFile(MacroPath(p, listed), target);
     });
-    return found == files.end() ? name : nameOfFile(*found);
+    return found == names.end() ? name : *found;
+}
+
+bool macroExists(const Parlavox& p, const QString& name) {
+    return IsMacroFile(p, MacroPath(p, name));
 }
 
 void deleteMacroFile(const QString& path) {
@@ -272,8 +253,8 @@ void FrmMacros::placeOverMainWindow() {
 void FrmMacros::fillList() {
     const QSignalBlocker quiet(lstMacroNames);
     lstMacroNames->clear();
-    for (const QString& file : macroFileNames(p_))
-        addName(nameOfFile(file));
+    for (const QString& name : MacroNames(p_))
+        addName(name);
 }
 
 void FrmMacros::lstMacroNames_Click() {
@@ -317,7 +298,7 @@ void FrmMacros::cmdAdd_Click() {
                                      Prompt::Buttons::Ok, Prompt::Icon::Critical,
                                      Prompt::Answer::Ok);
         }
-        if (macroFileExists(macroPath(p_, name))) {
+        if (macroExists(p_, name)) {
             p_.prompter().messageBox(MacroEditorTexts::text(Message::AddNameExists, greek, name),
                                      MacroEditorTexts::title(Message::AddNameExists, greek),
                                      Prompt::Buttons::Ok, Prompt::Icon::Critical,
@@ -390,12 +371,12 @@ void FrmMacros::cmdSaveAs_Click() {
                     Prompt::Buttons::Ok, Prompt::Icon::Critical, Prompt::Answer::Ok);
                 continue;
             }
-            if (name == current || !macroFileExists(macroPath(p_, name)))
+            if (name == current || !macroExists(p_, name))
                 break;
             const Prompt::Answer replace = p_.prompter().messageBox(
                 MacroEditorTexts::text(Message::SaveAsNameExists, greek, name),
-                MacroEditorTexts::title(Message::SaveAsNameExists, greek),
-                Prompt::Buttons::YesNo, Prompt::Icon::Question, Prompt::Answer::No);
+                MacroEditorTexts::title(Message::SaveAsNameExists, greek), Prompt::Buttons::YesNo,
+                Prompt::Icon::Question, Prompt::Answer::No);
             if (replace == Prompt::Answer::Yes) {
                 name = listedName(p_, name);
                 break;
@@ -408,7 +389,7 @@ void FrmMacros::cmdSaveAs_Click() {
             p_.MacroListIndex = indexOf(name);
             scrollToTopAndSelect(p_.MacroListIndex);
         }
-        rtbMacroText->SaveFile(macroPath(p_, name), RichTextBox::FileType::RichText);
+        rtbMacroText->SaveFile(MacroPath(p_, name), RichTextBox::FileType::RichText);
         ListFrozen = false;
         setTextLocked(true);
         enableButtons(State::Viewing);
@@ -426,7 +407,7 @@ void FrmMacros::cmdCancel_Click() {
             rtbMacroText->setFocus();
             return;
         }
-        if (!macroFileExists(currentPath())) {
+        if (!macroExists(p_, currentName())) {
             removeName(p_.MacroListIndex);
             p_.MacroListIndex = -1;
         }
@@ -549,7 +530,7 @@ QString FrmMacros::currentName() const {
 }
 
 QString FrmMacros::currentPath() const {
-    return macroPath(p_, currentName());
+    return MacroPath(p_, currentName());
 }
 
 int FrmMacros::selectedIndex() const {

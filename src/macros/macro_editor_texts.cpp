@@ -1,5 +1,6 @@
 #include "macro_editor_texts.h"
 
+#include "macros/macro_files.h"
 #include "macros/macro_format.h"
 
 #include <cstring>
@@ -36,16 +37,13 @@ struct MessageText {
 };
 
 #define CRLF "\r\n"
-#define FORBIDDEN "  \\  /  :  *  ?  \"  <  >  |  .  "
-#define AVOID_ENGLISH "Avoid using the characters" FORBIDDEN "and the space."
-#define AVOID_GREEK "Αποφύγετε την χρήση των χαρακτήρων" FORBIDDEN "και το κενό."
 #define NEW_MACRO_NAME "New macro name", "Όνομα νέας μακροεντολής"
 #define SAVE_MACRO_AS "Save macro as", "Αποθήκευση μακροεντολής ως"
 #define FONT_SIZE_DEFINITION "Font size definition", "Ορισμός μεγέθους γραμματοσειράς"
 
 constexpr MessageText messages[] = {
-    {Message::AddName, NEW_MACRO_NAME, "Type the name of the new macro." CRLF CRLF AVOID_ENGLISH,
-     "Πληκτρολογήστε το όνομα της νέας μακροεντολής." CRLF CRLF AVOID_GREEK},
+    {Message::AddName, NEW_MACRO_NAME, "Type the name of the new macro." CRLF CRLF "{avoid}",
+     "Πληκτρολογήστε το όνομα της νέας μακροεντολής." CRLF CRLF "{avoid}"},
     {Message::AddIncorrectName, NEW_MACRO_NAME, "The name you typed is incorrect.",
      "Το όνομα που πληκτρολογήσατε είναι λανθασμένο."},
     {Message::AddNameExists, NEW_MACRO_NAME, "A macro named '{name}' already exists.",
@@ -55,9 +53,9 @@ constexpr MessageText messages[] = {
     {Message::SaveAsNothing, SAVE_MACRO_AS, "There is nothing to save.",
      "Δεν υπάρχει τίποτε προς αποθήκευση."},
     {Message::SaveAsName, SAVE_MACRO_AS,
-     "Type the new name under which macro '{name}' will be saved." CRLF CRLF AVOID_ENGLISH,
+     "Type the new name under which macro '{name}' will be saved." CRLF CRLF "{avoid}",
      "Πληκτρολογήστε το νέο όνομα με το οποίο θέλετε να "
-     "αποθηκευθεί η μακροεντολή «{name}»." CRLF CRLF AVOID_GREEK},
+     "αποθηκευθεί η μακροεντολή «{name}»." CRLF CRLF "{avoid}"},
     {Message::SaveAsIncorrectName, SAVE_MACRO_AS, "The name you typed is incorrect.",
      "Το όνομα που πληκτρολογήσατε είναι λανθασμένο."},
     {Message::SaveAsNameExists, SAVE_MACRO_AS,
@@ -91,9 +89,6 @@ constexpr MessageText messages[] = {
 };
 
 #undef CRLF
-#undef FORBIDDEN
-#undef AVOID_ENGLISH
-#undef AVOID_GREEK
 #undef NEW_MACRO_NAME
 #undef SAVE_MACRO_AS
 #undef FONT_SIZE_DEFINITION
@@ -139,6 +134,7 @@ QString title(Message message, bool greek) {
 QString text(Message message, bool greek, const QString& name) {
     const MessageText& entry = find(message);
     QString filled = QString::fromUtf8(greek ? entry.greekText : entry.englishText);
+    filled.replace(QLatin1String("{avoid}"), ForbiddenCharactersLine(greek));
     filled.replace(QLatin1String("{min}"), QString::number(MacroFontSizeMin));
     filled.replace(QLatin1String("{max}"), QString::number(MacroFontSizeMax));
     // The name last, so that braces in a name are taken as they are.

@@ -19,22 +19,23 @@ QString caption(const char* element, bool greek);
 QString tooltip(const char* element, bool greek);
 
 enum class Message {
-    AddName,             // input box
+    AddName, // input box
     AddIncorrectName,
     AddNameExists,
     SaveNothing,
     SaveAsNothing,
-    SaveAsName,          // input box
+    SaveAsName, // input box
     SaveAsIncorrectName,
     SaveAsNameExists,
     CancelModifications,
     DeleteMacro,
     CloseRefused,
-    FontSize,            // input box
+    FontSize, // input box
     FontSizeRange,
 };
 
-// "{name}" in a text stands for the macro's name, "{min}" and "{max}" for the size limits.
+// "{name}" in a text stands for the macro's name; the name prompts end with the line of the
+// characters a name may not hold.
 QString title(Message message, bool greek);
 QString text(Message message, bool greek, const QString& name = {});
 

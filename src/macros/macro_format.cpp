@@ -66,10 +66,10 @@ bool chooseMacroFont(Parlavox& p, FrmMacros& editor) {
 void askMacroFontSize(Parlavox& p, FrmMacros& editor) {
     using MacroEditorTexts::Message;
     for (;;) {
-        const QString answer = p.prompter().inputBox(
-            MacroEditorTexts::text(Message::FontSize, p.IsGreek),
-            MacroEditorTexts::title(Message::FontSize, p.IsGreek),
-            LocaleServices::formatDecimal(p.MacroFontSize));
+        const QString answer =
+            p.prompter().inputBox(MacroEditorTexts::text(Message::FontSize, p.IsGreek),
+                                  MacroEditorTexts::title(Message::FontSize, p.IsGreek),
+                                  LocaleServices::formatDecimal(p.MacroFontSize));
         if (answer.isEmpty())
             return;
         if (const std::optional<std::int32_t> size =
@@ -80,8 +80,7 @@ void askMacroFontSize(Parlavox& p, FrmMacros& editor) {
         }
         p.prompter().messageBox(MacroEditorTexts::text(Message::FontSizeRange, p.IsGreek),
                                 MacroEditorTexts::title(Message::FontSizeRange, p.IsGreek),
-                                Prompt::Buttons::Ok, Prompt::Icon::Information,
-                                Prompt::Answer::Ok);
+                                Prompt::Buttons::Ok, Prompt::Icon::Information, Prompt::Answer::Ok);
     }
 }
 

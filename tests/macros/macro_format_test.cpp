@@ -47,9 +47,12 @@ QStringList formatOf(const RichTextBox& box) {
 
 QStringList macroFormatOf(const Parlavox& p) {
     auto flag = [](bool value) { return QString(value ? "on" : "off"); };
-    return {p.MacroFontName,          flag(p.MacroBold),
-            flag(p.MacroItalic),      flag(p.MacroStrikethru),
-            flag(p.MacroUnderline),   QString::number(p.MacroColor, 16),
+    return {p.MacroFontName,
+            flag(p.MacroBold),
+            flag(p.MacroItalic),
+            flag(p.MacroStrikethru),
+            flag(p.MacroUnderline),
+            QString::number(p.MacroColor, 16),
             QString::number(p.MacroFontSize)};
 }
 
@@ -90,8 +93,8 @@ public:
     }
 
     QString path(const QString& name) const {
-        return QDir(copy.folder()).filePath(QStringLiteral("macros/") + name +
-                                            QStringLiteral(".rtf"));
+        return QDir(copy.folder())
+            .filePath(QStringLiteral("macros/") + name + QStringLiteral(".rtf"));
     }
 
     TestCopy copy;
@@ -115,6 +118,8 @@ private slots:
     void shortcutsFlipToggles_data();
     void shortcutsFlipToggles();
     void enterDoesNothing();
+    void keysDiscarded_data();
+    void keysDiscarded();
     void fontSizePrompt_data();
     void fontSizePrompt();
     void fontSizePromptInGreek();
@@ -200,9 +205,9 @@ void MacroFormatTest::caretFollowsFormat() {
     QCOMPARE(togglesOf(f), QStringList({"off", "off", "off"}));
     QCOMPARE(f.lblColour->BackColor(), p.MacroColor);
 
-    // A range of both formats leaves the controls alone.
-    select(box, 3, 5);
-    QCOMPARE(formatOf(box)[1], "mixed");
+    // A range, even one all in the other format, leaves the controls alone.
+    select(box, 6, 3);
+    QCOMPARE(formatOf(box)[5], "ff");
     QCOMPARE(macroFormatOf(p), black);
     QCOMPARE(togglesOf(f), QStringList({"off", "off", "off"}));
     QCOMPARE(f.lblColour->BackColor(), p.MacroColor);
@@ -267,6 +272,48 @@ void MacroFormatTest::enterDoesNothing() {
     QCOMPARE(box.document()->blockCount(), 1);
     QCOMPARE(f.state(), FrmMacros::State::Adding);
     QVERIFY(box.hasFocus());
+}
+
+void MacroFormatTest::keysDiscarded_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("answer"); // what the dialog or prompt answers
+    QTest::addColumn<int>("passed");     // the key that reaches the box, 0: discarded
+
+    QTest::newRow("Enter") << 13 << "" << 0;
+    QTest::newRow("Ctrl+Enter") << 10 << "" << 0;
+    QTest::newRow("Ctrl+B") << 2 << "" << 0;
+    QTest::newRow("Ctrl+I") << 9 << "" << 0;
+    QTest::newRow("Ctrl+U") << 21 << "" << 0;
+    QTest::newRow("Ctrl+K, cancelled") << 11 << "cancel" << 0;
+    QTest::newRow("Ctrl+S, cancelled") << 19 << "cancel" << 0;
+    QTest::newRow("Ctrl+F, cancelled") << 6 << "cancel" << 6;
+    QTest::newRow("Ctrl+F, completed") << 6 << "ok" << 0;
+    QTest::newRow("a letter") << int('a') << "" << int('a');
+    QTest::newRow("Escape") << 27 << "" << 27;
+}
+
+void MacroFormatTest::keysDiscarded() {
+    QFETCH(int, key);
+    QFETCH(QString, answer);
+    QFETCH(int, passed);
+    Editor e;
+    FrmMacros& f = e.open();
+    e.startAdding();
+    if (key == 11)
+        e.copy.dialogs.color(std::nullopt);
+    if (key == 19)
+        e.copy.prompter.type("");
+    if (key == 6)
+        e.copy.dialogs.font(answer == "ok" ? std::optional<FontChoice>(FontChoice{
+                                                 "Tahoma", 9, false, false, false, false, 0})
+                                           : std::nullopt);
+
+    int keyAscii = key;
+    MacroTextKeyPress(e.copy.p(), f, keyAscii);
+
+    QCOMPARE(keyAscii, passed);
+    QVERIFY(e.copy.dialogs.allAnswered());
+    QVERIFY(e.copy.prompter.allAnswered());
 }
 
 void MacroFormatTest::fontSizePrompt_data() {
