@@ -19,6 +19,7 @@
 #include <QCollator>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -87,6 +88,8 @@ FrmMacros::FrmMacros(Parlavox& p, QWidget* parent)
     : QDialog(parent)
     , p_(p) {
     setObjectName(QStringLiteral("frmMacros"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/parlavox.png")));
     buildElements();
     placeElements();
@@ -133,6 +136,7 @@ void FrmMacros::buildElements() {
         auto* made = new ToggleButton(QString(), this);
         made->setObjectName(QLatin1String(name));
         made->setFont(font);
+        made->setAutoDefault(false);
         return made;
     };
     chkBold = toggle("chkBold", tahoma(true));
@@ -175,6 +179,8 @@ void FrmMacros::wireEvents() {
     for (const auto& [button, handler] : buttons) {
         connect(button, &QPushButton::clicked, this, handler);
         button->installEventFilter(this);
+        // Enter presses the button that has the focus, never one the dialog picked earlier.
+        button->setAutoDefault(false);
     }
     lstMacroNames->viewport()->installEventFilter(this);
 
@@ -214,6 +220,18 @@ bool FrmMacros::eventFilter(QObject* watched, QEvent* event) {
         showWhatsThis(onList ? lstMacroNames : watched, button);
     // Only the left button selects in the list; the others are for help.
     return onList;
+}
+
+void FrmMacros::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool held =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && !held && button && !qobject_cast<ToggleButton*>(button)) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FrmMacros::load() {

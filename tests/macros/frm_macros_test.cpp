@@ -256,6 +256,7 @@ private slots:
     void runThroughEditMacros();
     void endingTheCopyClosesTheEditor();
     void lockedBoxPassesFocusAndKeysToList();
+    void enterPressesOnlyTheFocusedButton();
     void whatsThis_data();
     void whatsThis();
     void leftButtonShowsNoHelp();
@@ -905,6 +906,29 @@ void FrmMacrosTest::lockedBoxPassesFocusAndKeysToList() {
     QCOMPARE(f.rtbMacroText->Text(), "text of beta");
     QVERIFY(f.lstMacroNames->hasFocus());
     QVERIFY(f.isVisible());
+}
+
+void FrmMacrosTest::enterPressesOnlyTheFocusedButton() {
+    Editor e;
+    FrmMacros& f = e.open();
+    runScript(e, "select:beta");
+
+    f.chkBold->setFocus();
+    QTest::keyClick(f.chkBold, Qt::Key_Return);
+    QVERIFY(!f.chkBold->Value());
+    f.cmdEdit->setFocus();
+    QTest::keyClick(f.cmdEdit, Qt::Key_Return);
+    QCOMPARE(f.state(), State::Editing);
+    QVERIFY(f.rtbMacroText->hasFocus());
+
+    // A button that held the focus once is not pressed from elsewhere.
+    runScript(e, "cancel:yes");
+    QTest::mouseClick(f.cmdEdit, Qt::LeftButton);
+    QCOMPARE(f.state(), State::Editing);
+    f.lstMacroNames->setFocus();
+    QTest::keyClick(f.lstMacroNames, Qt::Key_Return);
+    QCOMPARE(f.state(), State::Editing);
+    QVERIFY(e.copy.prompter.allAnswered());
 }
 
 void FrmMacrosTest::whatsThis_data() {
