@@ -17,7 +17,9 @@
 
 #include <QCloseEvent>
 #include <QCollator>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -54,6 +56,18 @@ QString listedName(const Parlavox& p, const QString& name) {
 
 bool macroExists(const Parlavox& p, const QString& name) {
     return IsMacroFile(p, MacroPath(p, name));
+}
+
+// A name whose path holds something else than a macro file (a folder, a link leading out of the
+// folder) is refused rather than written over.
+void saveMacroFile(const Parlavox& p, const RichTextBox& box, const QString& name) {
+    const QString path = MacroPath(p, name);
+    const QFileInfo target(path);
+    if ((target.exists() || target.isSymLink()) && !IsMacroFile(p, path))
+        throw Failure(ErrorNumber::PathFileAccess,
+                      QStringLiteral("Path/File access error: %1 is not a macro file")
+                          .arg(QDir::toNativeSeparators(path)));
+    box.SaveFile(path, RichTextBox::FileType::RichText);
 }
 
 void deleteMacroFile(const QString& path) {
@@ -353,7 +367,7 @@ void FrmMacros::cmdSave_Click() {
             rtbMacroText->setFocus();
             return;
         }
-        rtbMacroText->SaveFile(currentPath(), RichTextBox::FileType::RichText);
+        saveMacroFile(p_, *rtbMacroText, currentName());
         ListFrozen = false;
         setTextLocked(true);
         enableButtons(State::Viewing);
@@ -407,7 +421,7 @@ void FrmMacros::cmdSaveAs_Click() {
             p_.MacroListIndex = indexOf(name);
             scrollToTopAndSelect(p_.MacroListIndex);
         }
-        rtbMacroText->SaveFile(MacroPath(p_, name), RichTextBox::FileType::RichText);
+        saveMacroFile(p_, *rtbMacroText, name);
         ListFrozen = false;
         setTextLocked(true);
         enableButtons(State::Viewing);

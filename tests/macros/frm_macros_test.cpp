@@ -235,6 +235,7 @@ private slots:
     void openingOnEmptyFolder();
     void textsInBothLanguages_data();
     void textsInBothLanguages();
+    void messagesInGreek();
     void centredOverMainWindow();
     void addWithExistingName();
     void addAsksAgainAfterIncorrectName();
@@ -261,6 +262,7 @@ private slots:
     void whatsThis();
     void leftButtonShowsNoHelp();
     void rightClickDoesNotSelect();
+    void failureReportedWithLocation_data();
     void failureReportedWithLocation();
 };
 
@@ -489,6 +491,58 @@ void FrmMacrosTest::textsInBothLanguages() {
     QVERIFY(f.lblColour->text().isEmpty());
     QVERIFY(f.chkItalics->font().bold() && f.chkItalics->font().italic());
     QVERIFY(f.chkUnderlined->font().bold() && f.chkUnderlined->font().underline());
+}
+
+void FrmMacrosTest::messagesInGreek() {
+    QString settings = TestCopy::quietSettings();
+    settings.replace(QStringLiteral("Language=0"), QStringLiteral("Language=1"));
+    Editor e({QStringLiteral("alpha"), QStringLiteral("beta")}, settings);
+    FrmMacros& f = e.open();
+    ScriptedPrompter& prompter = e.copy.prompter;
+
+    prompter.type("beta");
+    prompter.answer(Answer::Ok);
+    click(f.cmdAdd);
+    runScript(e, "add:gamma");
+    prompter.answer(Answer::Ok);
+    click(f.cmdSave);
+    runScript(e, "cancel:yes select:alpha edit");
+    prompter.type("beta");
+    prompter.answer(Answer::No);
+    prompter.type("");
+    click(f.cmdSaveAs);
+    runScript(e, "cancel:yes delete:no");
+    prompter.answer(Answer::Ok);
+    f.close();
+
+    const QString avoid = "Αποφύγετε την χρήση των χαρακτήρων  \\  /  :  *  ?  \"  <  >  |  .  "
+                          "και το κενό.";
+    const QStringList expected{
+        "Όνομα νέας μακροεντολής|Πληκτρολογήστε το όνομα της νέας μακροεντολής.\r\n\r\n" + avoid,
+        "Όνομα νέας μακροεντολής|Υπάρχει ήδη μακροεντολή με το όνομα «beta».",
+        "Όνομα νέας μακροεντολής|Πληκτρολογήστε το όνομα της νέας μακροεντολής.\r\n\r\n" + avoid,
+        "Αποθήκευση μακροεντολής|Δεν υπάρχει τίποτε προς αποθήκευση.",
+        "Ακύρωση αλλαγών|Είναι βέβαιο το ότι θέλετε να ακυρώσετε όλες τις τυχόν αλλαγές που "
+        "ίσως επιφέρατε στην μακροεντολή «gamma»;",
+        "Αποθήκευση μακροεντολής ως|Πληκτρολογήστε το νέο όνομα με το οποίο θέλετε να "
+        "αποθηκευθεί η μακροεντολή «alpha».\r\n\r\n" +
+            avoid,
+        "Αποθήκευση μακροεντολής ως|Υπάρχει ήδη μακροεντολή με το όνομα «beta».\r\n\r\n"
+        "Μήπως θέλετε να την αντικαταστήσετε;",
+        "Αποθήκευση μακροεντολής ως|Πληκτρολογήστε το νέο όνομα με το οποίο θέλετε να "
+        "αποθηκευθεί η μακροεντολή «alpha».\r\n\r\n" +
+            avoid,
+        "Ακύρωση αλλαγών|Είναι βέβαιο το ότι θέλετε να ακυρώσετε όλες τις τυχόν αλλαγές που "
+        "ίσως επιφέρατε στην μακροεντολή «alpha»;",
+        "Διαγραφή μακροεντολής|Θέλετε πράγματι να διαγράψετε την μακροεντολή «alpha»;",
+        "Κλείσιμο φόρμας επεξεργασίας μακροεντολών|Μπορείτε να κλείσετε την φόρμα επεξεργασίας "
+        "των μακροεντολών, ΜΟΝΟ πατώντας το κουμπί με τίτλο «Κλείσιμο».",
+    };
+    QStringList shown;
+    for (const ScriptedPrompter::Record& record : prompter.records())
+        shown << record.title + "|" + record.text;
+    QCOMPARE(shown, expected);
+    QVERIFY(prompter.allAnswered());
 }
 
 void FrmMacrosTest::centredOverMainWindow() {
@@ -999,19 +1053,57 @@ void FrmMacrosTest::rightClickDoesNotSelect() {
     QCOMPARE(e.copy.help.shown.size(), 1u);
 }
 
+void FrmMacrosTest::failureReportedWithLocation_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("failing"); // the step that fails
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<State>("state");
+
+    QTest::newRow("selecting a vanished macro") << "remove:beta"
+                                                << "select"
+                                                << "Parlavox, 249." << State::NoMacro;
+    QTest::newRow("deleting a vanished macro") << "select:beta remove:beta"
+                                               << "delete"
+                                               << "Parlavox, 250." << State::Viewing;
+    QTest::newRow("saving as a folder's name") << "select:beta edit type:!!"
+                                               << "saveas"
+                                               << "Parlavox, 252." << State::Editing;
+}
+
 void FrmMacrosTest::failureReportedWithLocation() {
+    QFETCH(QString, script);
+    QFETCH(QString, failing);
+    QFETCH(QString, title);
+    QFETCH(State, state);
     Editor e;
+    QVERIFY(QDir(QDir(e.copy.folder()).filePath("macros")).mkdir("folder.rtf"));
     FrmMacros& f = e.open();
-    QFile::remove(e.path("beta"));
-    e.copy.prompter.answer(Answer::No);
+    runScript(e, script);
+    ScriptedPrompter& prompter = e.copy.prompter;
+    prompter.clear();
 
-    runScript(e, "select:beta");
+    if (failing == "select") {
+        prompter.answer(Answer::No);
+        f.lstMacroNames->setCurrentRow(e.row("beta"));
+    } else if (failing == "delete") {
+        prompter.answer(Answer::Yes);
+        prompter.answer(Answer::No);
+        click(f.cmdDelete);
+    } else {
+        prompter.type("folder");
+        prompter.answer(Answer::No);
+        click(f.cmdSaveAs);
+    }
 
-    const ScriptedPrompter::Record& report = e.copy.prompter.last();
-    QCOMPARE(report.title, "Parlavox, 249.");
+    QVERIFY(prompter.allAnswered());
+    const ScriptedPrompter::Record& report = prompter.last();
+    QCOMPARE(report.title, title);
+    QCOMPARE(report.buttons, Prompt::Buttons::YesNo);
     QCOMPARE(report.defaultButton, Answer::No);
     QVERIFY(f.isVisible());
-    QCOMPARE(e.copy.p().MacroListIndex, 1);
+    QCOMPARE(f.state(), state);
+    QCOMPARE(e.copy.p().MacroListIndex, e.row(failing == "saveas" ? "folder" : "beta"));
+    QVERIFY(QFileInfo(e.path("folder")).isDir());
 }
 
 QTEST_MAIN(FrmMacrosTest)
