@@ -616,11 +616,5 @@ void OpenMacroEditor(Parlavox& p) {
     editor.load();
     if (p.isEnded())
         return;
-    // The editor's handlers are handlers of their own, not nested in the one that opened it.
-    const int depth = p.handlerDepth;
-    p.handlerDepth = 0;
     editor.exec();
-    p.handlerDepth = depth;
-    if (p.isEnded() && depth > 0)
-        throw ProgramEnded{};
 }

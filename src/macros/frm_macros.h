@@ -93,6 +93,7 @@ private:
     bool closing_ = false;
 };
 
-// Opens the editor modally over the main window and returns once it has closed; the main
-// window's timer and socket events go on meanwhile.
+// Creates the editor, runs its opening steps and shows it modally over the main window until it
+// closes; the main window's timer and socket events go on meanwhile. The Edit macros operation
+// runs it as Parlavox::runMacroEditor, with the editor's handlers as handlers of their own.
 void OpenMacroEditor(Parlavox& p);
