@@ -209,6 +209,7 @@ private slots:
     void withoutAnEditorOnlyTheFolderIsChecked() {
         TestCopy copy(TestCopy::quietSettings());
         copy.start();
+        copy.p().runMacroEditor = nullptr;
         copy.f().rtbCommands->setText(QStringLiteral("untouched"));
 
         EditMacrosAction(copy.p());
