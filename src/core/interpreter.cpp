@@ -105,7 +105,7 @@ void interpretLine(Parlavox& p) {
 
 void CommandBoxKeyPress(Parlavox& p, int& keyAscii) {
     RunHandler(p, "204", Closing::Focus, [&] {
-        YieldToEvents(p);
+        YieldToEvents(p, QEventLoop::ExcludeUserInputEvents);
         if (keyAscii == LineFeed) {
             keyAscii = 0;
             return;

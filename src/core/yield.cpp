@@ -5,11 +5,11 @@
 
 #include <QCoreApplication>
 
-void YieldToEvents(Parlavox& p) {
+void YieldToEvents(Parlavox& p, QEventLoop::ProcessEventsFlags flags) {
     // Events run here are handlers of their own, not nested in the caller's.
     const int depth = p.handlerDepth;
     p.handlerDepth = 0;
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(flags);
     p.handlerDepth = depth;
     if (p.isEnded() && depth > 0)
         throw ProgramEnded{};

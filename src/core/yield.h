@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QEventLoop>
+
 class Parlavox;
 
 // Lets every pending window event (key presses, socket events, timer ticks, repaints) run before
 // the caller goes on. Failures of those events are theirs; if the copy ends meanwhile, the caller
-// unwinds.
-void YieldToEvents(Parlavox& p);
+// unwinds. A key handler passes ExcludeUserInputEvents, so that keys queued behind its own are
+// not handled before it and typed text keeps its order.
+void YieldToEvents(Parlavox& p, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);

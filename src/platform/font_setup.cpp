@@ -1,24 +1,11 @@
 #include "font_setup.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
 
 namespace {
-
-// Wine's own Tahoma (Debian's fonts-wine); it lacks Greek, which the fallback below supplies.
-const QString WineFonts = QStringLiteral("/usr/share/wine/fonts");
-
-void registerWineTahoma() {
-    for (const QString& file : {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")}) {
-        const QString path = QDir(WineFonts).filePath(file);
-        if (QFileInfo::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
-}
 
 // The desktop's sans-serif font when it writes Greek, else the first installed font that does.
 QString greekSans(const QStringList& greek) {
@@ -44,7 +31,6 @@ QString fallbackFor(const QString& family, const QStringList& greek, const QStri
 
 void FontSetup::install() {
     static const bool installed = [] {
-        registerWineTahoma();
         const QStringList greek = QFontDatabase::families(QFontDatabase::Greek);
         const QString sans = greekSans(greek);
         for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("Arial")})

@@ -1,9 +1,10 @@
 #include "platform/font_setup.h"
 
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTextLayout>
 
@@ -26,6 +27,24 @@ int missingGlyphs(const QFont& font, const QString& text) {
             missing += glyph == 0 ? 1 : 0;
     }
     return missing;
+}
+
+// How much ink the text takes: the sum of the darkness of every pixel.
+qint64 ink(const QFont& font, const QString& text) {
+    QImage image(120, 30, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(2, 20, text);
+    painter.end();
+    qint64 total = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            total += 255 - line[x];
+    }
+    return total;
 }
 
 } // namespace
@@ -59,10 +78,22 @@ private slots:
         QCOMPARE(missingGlyphs(font, GreekLetters), 0);
     }
 
-    void wineTahomaIsUsedWhenInstalled() {
-        if (!QFileInfo::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
-            QSKIP("fonts-wine is not installed");
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("Tahoma"))).family(), QStringLiteral("Tahoma"));
+    // Bold must look bold at the design size: some Tahoma clones draw both weights alike there.
+    void boldIsDrawnBold_data() {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Tahoma") << QStringLiteral("Tahoma");
+        QTest::newRow("Arial") << QStringLiteral("Arial");
+    }
+
+    void boldIsDrawnBold() {
+        QFETCH(QString, family);
+        QFont font(family);
+        font.setPointSizeF(7.8);
+        const qint64 regular = ink(font, QStringLiteral("Bold B"));
+        font.setBold(true);
+        const qint64 bold = ink(font, QStringLiteral("Bold B"));
+        QVERIFY2(bold > regular * 6 / 5,
+                 qPrintable(QStringLiteral("%1 against %2").arg(bold).arg(regular)));
     }
 
     void arialIsItsMetricTwin() {
