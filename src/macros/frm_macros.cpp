@@ -10,6 +10,7 @@
 #include "platform/help_viewer.h"
 #include "platform/label.h"
 #include "platform/prompter.h"
+#include "platform/proportional_resizer.h"
 #include "platform/rich_text_box.h"
 #include "platform/toggle_button.h"
 #include "shell/error_reporter.h"
@@ -107,7 +108,8 @@ FrmMacros::FrmMacros(Parlavox& p, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/parlavox.png")));
     buildElements();
     placeElements();
-    keepDesignSize();
+    freeSizer1 = new ProportionalResizer(this, size());
+    freeSizer1->setObjectName(QStringLiteral("freeSizer1"));
     wireEvents();
     p_.macroEditingBox = rtbMacroText;
     // A copy that ends (a failure report answered Yes) takes its editor with it.
@@ -173,12 +175,6 @@ void FrmMacros::placeElements() {
     }
     resize(f.twipsToPixels(MacroEditorDesign::ClientWidth),
            f.twipsToPixels(MacroEditorDesign::ClientHeight));
-}
-
-void FrmMacros::keepDesignSize() {
-    // Resizing belongs to the proportional resizer; without one the editor keeps its design
-    // size rather than show its controls stranded in a corner.
-    setFixedSize(size());
 }
 
 void FrmMacros::wireEvents() {
@@ -250,6 +246,7 @@ void FrmMacros::keyPressEvent(QKeyEvent* event) {
 
 void FrmMacros::load() {
     RunHandler(p_, "246", Closing::None, [&] {
+        freeSizer1->windowLoaded();
         applyTexts();
         placeOverMainWindow();
         p_.MacroToRun.clear();

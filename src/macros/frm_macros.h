@@ -4,6 +4,7 @@
 
 class Label;
 class Parlavox;
+class ProportionalResizer;
 class QListWidget;
 class QPushButton;
 class RichTextBox;
@@ -39,6 +40,7 @@ public:
     ToggleButton* chkBold;
     ToggleButton* chkItalics;
     ToggleButton* chkUnderlined;
+    ProportionalResizer* freeSizer1;
 
     // While set (and a macro is current) the list keeps the current macro selected.
     bool ListFrozen = false;
@@ -54,7 +56,6 @@ protected:
 private:
     void buildElements();
     void placeElements();
-    void keepDesignSize();
     void wireEvents();
     void applyTexts();
     void placeOverMainWindow();

@@ -237,6 +237,7 @@ private slots:
     void textsInBothLanguages();
     void messagesInGreek();
     void centredOverMainWindow();
+    void controlsKeepTheirProportions();
     void addWithExistingName();
     void addAsksAgainAfterIncorrectName();
     void addThenCancelWritesNoFile();
@@ -554,6 +555,22 @@ void FrmMacrosTest::centredOverMainWindow() {
     const QRect main = e.copy.f().frameGeometry();
     QVERIFY(qAbs(f.geometry().center().x() - main.center().x()) <= 1);
     QVERIFY(qAbs(f.geometry().center().y() - main.center().y()) <= 1);
+}
+
+void FrmMacrosTest::controlsKeepTheirProportions() {
+    Editor e;
+    FrmMacros& f = e.open();
+    const QRect list = f.lstMacroNames->geometry();
+    const QRect run = f.cmdRun->geometry();
+    const qreal points = f.cmdRun->font().pointSizeF();
+
+    f.resize(f.size() * 2);
+    QCoreApplication::processEvents();
+
+    QVERIFY(qAbs(f.lstMacroNames->width() - 2 * list.width()) <= 2);
+    QVERIFY(qAbs(f.cmdRun->y() - 2 * run.y()) <= 2);
+    QVERIFY(qAbs(f.cmdRun->height() - 2 * run.height()) <= 2);
+    QVERIFY(f.cmdRun->font().pointSizeF() > 1.9 * points);
 }
 
 void FrmMacrosTest::addWithExistingName() {
