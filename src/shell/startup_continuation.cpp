@@ -4,6 +4,7 @@
 #include "core/typing_format.h"
 #include "files/folder_actions.h"
 #include "files/folders.h"
+#include "macros/macro_actions.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 #include "shell/frm_main.h"
@@ -40,33 +41,6 @@ QString logFolderQuestion(bool greek) {
            crlf + crlf + QStringLiteral("Would you like to define such a folder now?");
 }
 
-QString macrosFolderQuestion(bool greek) {
-    if (greek) {
-        return QStringLiteral("Η εφαρμογή πρέπει να γνωρίζει τον φάκελλο ο οποίος "
-                              "θα χρησιμοποιείται για την ανάκληση ή/και την αποθήκευση "
-                              "των μακροεντολών σας.") +
-               crlf + crlf +
-               QStringLiteral("Το μήνυμα αυτό εμφανίζεται είτε διότι δεν έχετε ορίσει "
-                              "κάποιο φάκελλο, ή διότι ο φάκελλος που έχετε ήδη "
-                              "ορίσει δεν έγινε δυνατόν να εντοπισθεί από την εφαρμογή.") +
-               crlf + crlf +
-               QStringLiteral("Αν δεν ορίσετε τώρα έναν φάκελλο, δεν θα μπορέσετε να "
-                              "ανακαλέσετε ή/και να αποθηκεύσετε τις μακροεντολές σας.") +
-               crlf + crlf + QStringLiteral("Θέλετε να ορίσετε τώρα έναν φάκελλο;");
-    }
-    return QStringLiteral("The application needs to know the folder that will "
-                          "hold the macros you save and/or recall.") +
-           crlf + crlf +
-           QStringLiteral("This message is being displayed because you either "
-                          "have not defined such a folder, or the folder you have "
-                          "already defined could not be located by this "
-                          "application.") +
-           crlf + crlf +
-           QStringLiteral("If you don't define such a folder now, you will not be "
-                          "able to save and/or recall your macros.") +
-           crlf + crlf + QStringLiteral("Would you like to define such a folder now?");
-}
-
 bool askYesNo(Parlavox& p, const QString& text, const QString& title) {
     return p.prompter().messageBox(text, title, Prompt::Buttons::YesNo, Prompt::Icon::Question,
                                    Prompt::Answer::Yes) == Prompt::Answer::Yes;
@@ -97,24 +71,18 @@ void checkLogFolder(Parlavox& p) {
     }
 }
 
-// The empty folder is not stored, so that the question comes back at the next start.
+// The macros folder question is the one every macro operation asks; declining it empties the
+// folder in memory only, so that it comes back at the next start.
 void checkMacrosFolder(Parlavox& p) {
-    const QString title = p.IsGreek ? QStringLiteral("Ορισμός φακέλλου μακροεντολών")
-                                    : QStringLiteral("Macros folder definition");
-    while (!p.isEnded() && !FolderExists(p.MacrosFolder)) {
-        if (askYesNo(p, macrosFolderQuestion(p.IsGreek), title)) {
-            MacrosFolderAction(p);
-            continue;
-        }
-        p.MacrosFolder.clear();
-        tell(p,
-             p.IsGreek ? QStringLiteral("Δεν θα μπορείτε να ανακαλέσετε ή/και να "
-                                        "αποθηκεύσετε τις μακροεντολές σας.")
-                       : QStringLiteral("You won't be able to save and/or recall "
-                                        "your macros."),
-             title);
+    if (p.isEnded() || EnsureMacrosFolder(p) || p.isEnded())
         return;
-    }
+    tell(p,
+         p.IsGreek ? QStringLiteral("Δεν θα μπορείτε να ανακαλέσετε ή/και να "
+                                    "αποθηκεύσετε τις μακροεντολές σας.")
+                   : QStringLiteral("You won't be able to save and/or recall "
+                                    "your macros."),
+         p.IsGreek ? QStringLiteral("Ορισμός φακέλλου μακροεντολών")
+                   : QStringLiteral("Macros folder definition"));
 }
 
 } // namespace
