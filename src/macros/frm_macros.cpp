@@ -207,9 +207,9 @@ void FrmMacros::wireEvents() {
     };
     for (const auto& [toggle, which] : toggles) {
         connect(toggle, &ToggleButton::toggled, this,
-                [this, which] { MacroToggleChanged(p_, *this, which); });
+                [this, which = which] { MacroToggleChanged(p_, *this, which); });
         connect(toggle, &ToggleButton::mouseReleased, this,
-                [this, toggle](Qt::MouseButton button) { showWhatsThis(toggle, button); });
+                [this, toggle = toggle](Qt::MouseButton button) { showWhatsThis(toggle, button); });
     }
     connect(lblColour, &Label::mousePressed, this,
             [this](Qt::MouseButton button) { MacroSwatchPressed(p_, *this, button); });
