@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -52,15 +53,16 @@ std::optional<IniFile> readWhole(const QString& path) {
         return IniFile{};
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
         return std::nullopt;
-    return parse(file.read(MaxFileBytes));
+    return parse(file.read(file.size()));
 }
 
-// The file up to the bound, cut after its last complete line.
+// The file up to the bound, cut after its last complete line. Only what the file holds is
+// asked for, since a read allocates all it asks for and every setting is one read.
 IniFile readBounded(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QByteArray bytes = file.read(MaxFileBytes);
+    QByteArray bytes = file.read(std::min(file.size(), MaxFileBytes));
     if (!file.atEnd())
         bytes.truncate(bytes.lastIndexOf('\n') + 1);
     return parse(bytes);
