@@ -23,10 +23,15 @@ struct IniFile {
 QString decode(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
     // Files written by older copies are in the Greek code page.
-    return CodePage::greek().decode(bytes);
+    if (utf8.hasError())
+        return CodePage::greek().decode(bytes);
+    // The decoder drops one byte order mark, but a file saved twice by an editor may carry more;
+    // one left in front would hide the first line, and a rewrite without it would show it again.
+    qsizetype marks = 0;
+    while (marks < text.size() && text.at(marks) == QChar::ByteOrderMark)
+        ++marks;
+    return text.mid(marks);
 }
 
 IniFile parse(const QByteArray& bytes) {

@@ -112,6 +112,10 @@ private slots:
             << true << QByteArray("[General]\nNickname=\xCD\xDF\xEA\xEF\xF2\n") << "General"
             << "Nickname"
             << "" << 32 << "Νίκος";
+        QTest::newRow("byte order marks before the first section")
+            << true << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[General]\nLanguage=1\n") << "General"
+            << "Language"
+            << "0" << 4 << "1";
     }
 
     void readingAKey() {
@@ -203,6 +207,10 @@ private slots:
             << true << QByteArray("[General]\nNickname=\xCD\xDF\xEA\xEF\xF2\n") << "General"
             << "Language"
             << "1" << QByteArray("[General]\nNickname=Νίκος\nLanguage=1\n");
+        QTest::newRow("a doubled byte order mark goes, its section stays")
+            << true << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[General]\nLanguage=0\n") << "General"
+            << "Nickname"
+            << "Nikos" << QByteArray("[General]\nLanguage=0\nNickname=Nikos\n");
         QTest::newRow("a value stays on one line")
             << false << QByteArray() << "General"
             << "Nickname"
