@@ -7,9 +7,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace FileBytes {
 
 namespace {
+
+constexpr qint64 Piece = 1024 * 1024;
 
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -51,8 +55,15 @@ QByteArray read(const QString& path) {
         throw openFailure(path, file.errorString(), false);
     if (file.size() > MaximumSize)
         throw tooLarge(path);
-    // The size of a device or a growing file says nothing; the read itself stays bounded.
-    QByteArray bytes = file.read(MaximumSize + 1);
+    // A read allocates all it asks for, so it asks for what the file holds. The size of a device
+    // or a growing file says nothing: the rest is read in pieces, up to one byte past the bound.
+    QByteArray bytes = file.read(file.size() + 1);
+    while (bytes.size() <= MaximumSize) {
+        const QByteArray more = file.read(std::min(Piece, MaximumSize + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (bytes.size() > MaximumSize)
         throw tooLarge(path);
     if (file.error() != QFileDevice::NoError)
