@@ -13,8 +13,6 @@
 
 namespace {
 
-using Clock = ReceiveBuffer::Clock;
-
 // Long enough to show many short messages at once, short enough not to be noticed.
 constexpr auto Slice = std::chrono::milliseconds(15);
 
@@ -41,6 +39,7 @@ ArrivalPump::ArrivalPump(Parlavox& p, SocketControl& socket)
     : QObject(&socket)
     , p_(p)
     , socket_(socket)
+    , source_{[&socket] { return socket.GetBytes(); }, [] { return Clock::now(); }}
     , buffer_(identificationBytes(p)) {
     quiet_.setSingleShot(true);
     next_.setSingleShot(true);
@@ -100,17 +99,17 @@ void ArrivalPump::pump() {
 }
 
 void ArrivalPump::handleSlice(quint64 generation) {
-    const Clock::time_point sliceEnd = Clock::now() + Slice;
+    const Clock::time_point sliceEnd = source_.now() + Slice;
     for (;;) {
         pull();
         const std::optional<QByteArray> message =
-            closing_ ? buffer_.takeRemainder() : buffer_.takeMessage(Clock::now());
+            closing_ ? buffer_.takeRemainder() : buffer_.takeMessage(source_.now());
         if (!message)
             break;
         HandleArrivedMessage(p_, socket_, CodePage::greek().decode(*message));
         if (generation != generation_)
             return;
-        if (Clock::now() >= sliceEnd) {
+        if (source_.now() >= sliceEnd) {
             next_.start();
             return;
         }
@@ -122,11 +121,11 @@ void ArrivalPump::handleSlice(quint64 generation) {
 void ArrivalPump::pull() {
     if (buffer_.size() >= buffer_.limits().documentBytes)
         return;
-    const QByteArray bytes = socket_.GetBytes();
+    const QByteArray bytes = source_.bytes();
     if (bytes.isEmpty())
         return;
     TrafficCounter::add(*p_.frmMain().lblBytesReceived, bytes.size());
-    buffer_.feed(bytes, Clock::now());
+    buffer_.feed(bytes, source_.now());
 }
 
 void ArrivalPump::armQuietTimer() {
@@ -135,7 +134,7 @@ void ArrivalPump::armQuietTimer() {
         quiet_.stop();
         return;
     }
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now());
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - source_.now());
     quiet_.start(std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(0)));
 }
 

@@ -2,10 +2,12 @@
 
 #include "connection/receive_buffer.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 class Parlavox;
 class SocketControl;
@@ -18,8 +20,19 @@ class ArrivalPump : public QObject {
     Q_OBJECT
 
 public:
+    using Clock = ReceiveBuffer::Clock;
+
+    // Where the bytes and the time come from: the socket and the steady clock, unless a fuzzer
+    // without a network hands over bytes and a time of its own.
+    struct Source {
+        std::function<QByteArray()> bytes;
+        std::function<Clock::time_point()> now;
+    };
+
     // The copy's pump, made on first use; it lives as long as the socket.
     static ArrivalPump& of(Parlavox& p);
+
+    void setSource(Source source) { source_ = std::move(source); }
 
     // The socket's DataArrival event.
     void dataArrived();
@@ -41,6 +54,7 @@ private:
 
     Parlavox& p_;
     SocketControl& socket_;
+    Source source_;
     ReceiveBuffer buffer_;
     QTimer quiet_;
     QTimer next_;
