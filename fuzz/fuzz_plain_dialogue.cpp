@@ -1,0 +1,71 @@
+// Any bytes as a dialogue saved in plain text (UTF-8, or the Greek code page of older files),
+// loaded into a rich text box, saved again as plain text and as rich text and loaded back.
+// Nothing may crash, and the text must survive both round trips unchanged.
+#include "platform/rich_text_box.h"
+#include "scratch_folder.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct Fixture {
+    std::unique_ptr<QTemporaryDir> folder = makeScratchFolder();
+    RichTextBox box;
+    RichTextBox again;
+
+    QString path(const char* name) const { return folder->filePath(QLatin1String(name)); }
+};
+
+Fixture* fixture = nullptr;
+
+void check(bool holds, const char* what, const QString& before, const QString& after) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "%s\nbefore: %s\nafter:  %s\n", what, qPrintable(before),
+                 qPrintable(after));
+    std::abort();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_plain_dialogue";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    fixture = new Fixture;
+    return fixture->folder->isValid() ? 0 : 1;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Fixture& f = *fixture;
+    const QString input = f.path("input.txt");
+    writeFile(input, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    f.box.LoadFile(input, RichTextBox::FileType::PlainText);
+    const QString text = f.box.Text();
+
+    const QString plain = f.path("plain.txt");
+    f.box.SaveFile(plain, RichTextBox::FileType::PlainText);
+    f.again.LoadFile(plain, RichTextBox::FileType::PlainText);
+    check(f.again.Text() == text, "saved as plain text, the text changed", text, f.again.Text());
+
+    const QString rich = f.path("rich.rtf");
+    f.box.SaveFile(rich, RichTextBox::FileType::RichText);
+    f.again.LoadFile(rich, RichTextBox::FileType::RichText);
+    check(f.again.Text() == text, "saved as rich text, the text changed", text, f.again.Text());
+    return 0;
+}
