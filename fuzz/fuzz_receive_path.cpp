@@ -11,12 +11,12 @@
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
 #include "platform/socket_control.h"
+#include "scratch_folder.h"
 #include "shell/frm_main.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -51,14 +51,14 @@ struct Piece {
 class Fixture {
 public:
     Fixture() {
-        QDir(folder_.path()).mkpath(QStringLiteral("macros"));
-        QDir(folder_.path()).mkpath(QStringLiteral("logs"));
-        QFile settings(QDir(folder_.path()).filePath(QStringLiteral("Parlavox.ini")));
+        QDir(folder_->path()).mkpath(QStringLiteral("macros"));
+        QDir(folder_->path()).mkpath(QStringLiteral("logs"));
+        QFile settings(QDir(folder_->path()).filePath(QStringLiteral("Parlavox.ini")));
         if (!settings.open(QIODevice::WriteOnly))
             std::abort();
         settings.write(QStringLiteral("[General]\nLanguage=0\nNickname=Fuzz\nMacrosfolder=%1/"
                                       "macros/\n[Logging]\nLogdialogue=True\nLogfolder=%1/logs/\n")
-                           .arg(folder_.path())
+                           .arg(folder_->path())
                            .toUtf8());
     }
 
@@ -68,7 +68,6 @@ public:
         reset(state);
         FrmMain& f = copy_->frmMain();
         ArrivalPump& pump = ArrivalPump::of(*copy_);
-        pump.setSource({[this] { return std::exchange(arrived_, {}); }, [this] { return now_; }});
         while (!pieces.empty() && !copy_->isEnded()) {
             now_ += pieces.front().pause;
             arrived_ += pieces.front().bytes;
@@ -98,13 +97,15 @@ private:
         services.help = &answers_;
         services.registry = &answers_;
         services.starter = &answers_;
-        services.programFolder = folder_.path();
-        services.settingsFolder = folder_.path();
+        services.programFolder = folder_->path();
+        services.settingsFolder = folder_->path();
         copy_ = std::make_unique<Parlavox>(services);
         copy_->start();
         QCoreApplication::processEvents();
         // The chat clock ticks in real time, which would make a run depend on the machine.
         copy_->frmMain().tmrTimer->stop();
+        ArrivalPump::of(*copy_).setSource(
+            {[this] { return std::exchange(arrived_, {}); }, [this] { return now_; }});
         started_ = *copy_;
         inputs_ = 1;
     }
@@ -129,12 +130,12 @@ private:
         f.lblBytesSent->Tag = QStringLiteral("0");
         ArrivalPump::of(p).reset();
         arrived_.clear();
-        QDir logs(QDir(folder_.path()).filePath(QStringLiteral("logs")));
+        QDir logs(QDir(folder_->path()).filePath(QStringLiteral("logs")));
         for (const QString& name : logs.entryList(QDir::Files | QDir::Hidden))
             logs.remove(name);
     }
 
-    QTemporaryDir folder_;
+    std::unique_ptr<QTemporaryDir> folder_ = makeScratchFolder();
     DefaultAnswers answers_;
     std::unique_ptr<Parlavox> copy_;
     SharedState started_;
