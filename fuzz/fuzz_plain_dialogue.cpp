@@ -15,15 +15,18 @@
 
 namespace {
 
+// The boxes live on to the end, as in the program; the folder goes when the run ends.
 struct Fixture {
-    std::unique_ptr<QTemporaryDir> folder = makeScratchFolder();
     RichTextBox box;
     RichTextBox again;
-
-    QString path(const char* name) const { return folder->filePath(QLatin1String(name)); }
 };
 
+std::unique_ptr<QTemporaryDir> folder;
 Fixture* fixture = nullptr;
+
+QString path(const char* name) {
+    return folder->filePath(QLatin1String(name));
+}
 
 void check(bool holds, const char* what, const QString& before, const QString& after) {
     if (holds)
@@ -47,23 +50,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static char name[] = "fuzz_plain_dialogue";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    folder = makeScratchFolder();
     fixture = new Fixture;
-    return fixture->folder->isValid() ? 0 : 1;
+    return folder->isValid() ? 0 : 1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fixture& f = *fixture;
-    const QString input = f.path("input.txt");
+    const QString input = path("input.txt");
     writeFile(input, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     f.box.LoadFile(input, RichTextBox::FileType::PlainText);
     const QString text = f.box.Text();
 
-    const QString plain = f.path("plain.txt");
+    const QString plain = path("plain.txt");
     f.box.SaveFile(plain, RichTextBox::FileType::PlainText);
     f.again.LoadFile(plain, RichTextBox::FileType::PlainText);
     check(f.again.Text() == text, "saved as plain text, the text changed", text, f.again.Text());
 
-    const QString rich = f.path("rich.rtf");
+    const QString rich = path("rich.rtf");
     f.box.SaveFile(rich, RichTextBox::FileType::RichText);
     f.again.LoadFile(rich, RichTextBox::FileType::RichText);
     check(f.again.Text() == text, "saved as rich text, the text changed", text, f.again.Text());

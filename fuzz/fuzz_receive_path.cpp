@@ -48,17 +48,19 @@ struct Piece {
     milliseconds pause;
 };
 
+// The copy lives on to the end, as in the program; its folder goes when the run ends.
 class Fixture {
 public:
-    Fixture() {
-        QDir(folder_->path()).mkpath(QStringLiteral("macros"));
-        QDir(folder_->path()).mkpath(QStringLiteral("logs"));
-        QFile settings(QDir(folder_->path()).filePath(QStringLiteral("Parlavox.ini")));
+    explicit Fixture(const QString& folder)
+        : folder_(folder) {
+        QDir(folder_).mkpath(QStringLiteral("macros"));
+        QDir(folder_).mkpath(QStringLiteral("logs"));
+        QFile settings(QDir(folder_).filePath(QStringLiteral("Parlavox.ini")));
         if (!settings.open(QIODevice::WriteOnly))
             std::abort();
         settings.write(QStringLiteral("[General]\nLanguage=0\nNickname=Fuzz\nMacrosfolder=%1/"
                                       "macros/\n[Logging]\nLogdialogue=True\nLogfolder=%1/logs/\n")
-                           .arg(folder_->path())
+                           .arg(folder_)
                            .toUtf8());
     }
 
@@ -97,8 +99,8 @@ private:
         services.help = &answers_;
         services.registry = &answers_;
         services.starter = &answers_;
-        services.programFolder = folder_->path();
-        services.settingsFolder = folder_->path();
+        services.programFolder = folder_;
+        services.settingsFolder = folder_;
         copy_ = std::make_unique<Parlavox>(services);
         copy_->start();
         QCoreApplication::processEvents();
@@ -130,12 +132,12 @@ private:
         f.lblBytesSent->Tag = QStringLiteral("0");
         ArrivalPump::of(p).reset();
         arrived_.clear();
-        QDir logs(QDir(folder_->path()).filePath(QStringLiteral("logs")));
+        QDir logs(QDir(folder_).filePath(QStringLiteral("logs")));
         for (const QString& name : logs.entryList(QDir::Files | QDir::Hidden))
             logs.remove(name);
     }
 
-    std::unique_ptr<QTemporaryDir> folder_ = makeScratchFolder();
+    QString folder_;
     DefaultAnswers answers_;
     std::unique_ptr<Parlavox> copy_;
     SharedState started_;
@@ -144,6 +146,7 @@ private:
     Clock::time_point now_{};
 };
 
+std::unique_ptr<QTemporaryDir> folder;
 Fixture* fixture = nullptr;
 
 std::deque<Piece> cut(const std::uint8_t* data, std::size_t size) {
@@ -173,8 +176,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static char name[] = "fuzz_receive_path";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
-    fixture = new Fixture;
-    return 0;
+    folder = makeScratchFolder();
+    fixture = new Fixture(folder->path());
+    return folder->isValid() ? 0 : 1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
