@@ -2,6 +2,7 @@
 // box through AppendToDialogue (stamps on, logging on); the floor inserts the same runs with a
 // QTextCursor into a shown QTextEdit of the same size, without RTF or log. Each side runs in a
 // child process of its own, so that their resident memory can be compared.
+#include "bench_result.h"
 #include "core/dialogue.h"
 #include "core/parlavox.h"
 #include "platform/common_dialogs.h"
@@ -253,32 +254,27 @@ std::optional<Figures> runChild(const QString& side) {
     return figures;
 }
 
-const char* verdict(bool holds) {
-    return holds ? "holds" : "FAILS";
-}
-
 int report() {
     const std::optional<Figures> floor = runChild(QStringLiteral("floor"));
     const std::optional<Figures> ours = runChild(QStringLiteral("ours"));
     if (!floor || !ours)
         return 1;
-    std::printf("Dialogue growth: cost per entry of the last %d entries, in ms\n", Measured);
-    std::printf("%10s %10s %10s %12s %14s\n", "entries", "floor", "ours", "ours/floor",
-                "goal <= 2");
+    using namespace BenchResult;
+    const char* bench = "dialogue growth";
+    std::printf("(cost per entry: mean of the last %d entries before the count)\n", Measured);
     for (const int point : Checkpoints) {
-        const double ratio = ours->cost.at(point) / floor->cost.at(point);
-        std::printf("%10d %10.3f %10.3f %12.2f %14s\n", point, floor->cost.at(point),
-                    ours->cost.at(point), ratio, verdict(ratio <= 2));
+        costRow(bench, "cost per entry at " + grouped(point), withUnit(ours->cost.at(point), "ms"),
+                withUnit(floor->cost.at(point), "ms"), ours->cost.at(point) / floor->cost.at(point),
+                2);
     }
     const int first = Checkpoints.front();
     const int last = Checkpoints.back();
     const double floorGrowth = floor->cost.at(last) / floor->cost.at(first);
     const double growth = ours->cost.at(last) / ours->cost.at(first);
-    std::printf("growth %d : %d      floor %.2f, ours %.2f          goal <= 1.5  %s\n", last, first,
-                floorGrowth, growth, verdict(growth <= 1.5));
-    const double memory = ours->residentMiB / floor->residentMiB;
-    std::printf("resident at %d   floor %.1f MiB, ours %.1f MiB (%.2f)  goal <= 1.5  %s\n", last,
-                floor->residentMiB, ours->residentMiB, memory, verdict(memory <= 1.5));
+    row(bench, "growth of the cost, " + grouped(last) + " : " + grouped(first), times(growth),
+        times(floorGrowth), "—", atMost(1.5), growth <= 1.5 ? Holds::Yes : Holds::No);
+    costRow(bench, "resident memory at " + grouped(last), withUnit(ours->residentMiB, "MiB"),
+            withUnit(floor->residentMiB, "MiB"), ours->residentMiB / floor->residentMiB, 1.5);
     return 0;
 }
 

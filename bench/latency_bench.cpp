@@ -3,6 +3,7 @@
 // shown), beside a floor measured in the same run: a raw QTcpSocket round trip of the same bytes
 // plus a bare QTextCursor insertion of the same entry into a shown QTextEdit. Then a burst of
 // messages sent as fast as the sender can, beside the same number of bare insertions.
+#include "bench_result.h"
 #include "core/parlavox.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
@@ -51,6 +52,8 @@ public:
                                           "Logdialogue=False\n")
                                .arg(nickname, folder_.path())
                                .toUtf8());
+        // Written out before the copy reads it, or start-up would ask for the macros folder.
+        settings.close();
         Services services;
         services.prompter = &prompter_;
         services.programFolder = folder_.path();
@@ -166,10 +169,9 @@ struct Row {
 };
 
 void printRow(const Row& row) {
-    const double ratio = row.measured / row.floor;
-    std::printf("%-28s %12.3f %12.3f %8.2fx %8s %6s\n", row.what, row.measured, row.floor, ratio,
-                qPrintable(QStringLiteral("<= %1x").arg(row.goal)),
-                ratio <= row.goal ? "yes" : "NO");
+    BenchResult::costRow("message latency", row.what, BenchResult::withUnit(row.measured, "ms"),
+                         BenchResult::withUnit(row.floor, "ms"), row.measured / row.floor,
+                         row.goal);
 }
 
 } // namespace
@@ -252,17 +254,19 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     const double insertionsMs = double(insertions.nsecsElapsed()) / 1e6;
 
-    std::printf("\nMessage latency between two copies over 127.0.0.1 (%d messages; ms)\n",
+    std::printf("(%d messages for the latencies; floor: a raw loopback round trip of the same "
+                "bytes and a bare insertion of the entry)\n",
                 LatencyMessages);
-    std::printf("%-28s %12s %12s %9s %8s %6s\n", "figure", "measured", "floor", "ratio", "goal",
-                "holds");
     printRow({"median latency", percentile(latencies, 0.5), percentile(floors, 0.5), 2});
     printRow({"99th percentile latency", percentile(latencies, 0.99), percentile(floors, 0.99), 2});
     printRow(
         {"median, receiving copy only", percentile(receiving, 0.5), percentile(floors, 0.5), 2});
-    printRow({"burst of 10,000 (ms)", burstMs, insertionsMs, 3});
-    std::printf("%-28s %12d %12d %9s %8s %6s\n", "burst messages shown", burstShown, BurstMessages,
-                "", "= 10000", allShown && burstShown == BurstMessages ? "yes" : "NO");
-    std::printf("%-28s %12lld KiB\n", "VmRSS after the burst", residentKiB());
+    printRow({"burst of 10,000 until the last is shown", burstMs, insertionsMs, 3});
+    const bool noneLost = allShown && burstShown == BurstMessages;
+    BenchResult::row("message latency", "burst messages shown", std::to_string(burstShown),
+                     std::to_string(BurstMessages) + " sent", "—", "all shown",
+                     noneLost ? BenchResult::Holds::Yes : BenchResult::Holds::No);
+    BenchResult::reportRow("message latency", "resident memory (VmRSS) after the burst",
+                           BenchResult::withUnit(double(residentKiB()) / 1024, "MiB"));
     return 0;
 }

@@ -2,7 +2,8 @@
 // 10,000 short chat lines, each beside the floor: QTextCursor::insertText of the same characters
 // into a shown plain QTextEdit, run just before it. Every build ends with the caret at the end,
 // which lays the document out up to there, as the program does after loading or appending.
-// Figures are medians of several runs, in MB/s of RTF.
+// Figures are medians of several runs. No goal was set for these: they show where the time goes.
+#include "bench_result.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int Repetitions = 5;
+constexpr int Repetitions = 3;
 constexpr int ChatLines = 10'000;
 
 const char16_t* const words[] = {u"καλημέρα", u"τι",    u"κάνεις", u"σήμερα",   u"φίλε",
@@ -105,10 +106,13 @@ Timing measure(const std::function<void()>& prepare, const std::function<void()>
 }
 
 void printRow(const char* name, qsizetype bytes, const Timing& timing) {
+    using namespace BenchResult;
     const double megabytes = double(bytes) / 1e6;
-    std::printf("%-34s %9.0f %9.2f %12.2f %7.1f\n", name, timing.seconds * 1000,
-                megabytes / timing.seconds, megabytes / timing.floorSeconds,
-                timing.seconds / timing.floorSeconds);
+    reportRow("rich text box", name,
+              withUnit(timing.seconds * 1000, "ms") + " (" +
+                  withUnit(megabytes / timing.seconds, "MB/s") + ")",
+              withUnit(timing.floorSeconds * 1000, "ms"),
+              times(timing.seconds / timing.floorSeconds));
 }
 
 void caretToEnd(RichTextBox& box) {
@@ -155,7 +159,6 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
     };
 
-    std::printf("%-34s %9s %9s %12s %7s\n", "rich text box", "ms", "MB/s", "floor MB/s", "ratio");
     printRow("setTextRTF 1 MiB document", documentRtf.size(),
              measure(
                  empty,
@@ -200,10 +203,23 @@ int main(int argc, char* argv[]) {
     printRow("appendDocument 10,000 lines", entryBytes, measure(empty, appendAll, floorAppendAll));
 
     // The same 10,000 appends once the box already holds 90,000 entries: no cost per entry held.
+    // Both boxes take the 90,000 in one insertion, which leaves the same blocks as 90,000 appends
+    // (each append's leading paragraph break ends the block before it).
     empty();
+    RichDocument held{{RichParagraph{}}};
+    QString floorHeld;
     for (int i = 0; i < 9; ++i) {
-        appendAll();
-        floorAppendAll();
+        for (qsizetype entry = 0; entry < entries.size(); ++entry) {
+            held.paragraphs.append(entries[entry].paragraphs.last());
+            floorHeld += u'\n' + entryTexts[entry];
+        }
+    }
+    box.appendDocument(held);
+    caretToEnd(box);
+    {
+        QTextCursor cursor(floor.document());
+        cursor.insertText(floorHeld);
+        floorCaretToEnd(floor);
     }
     QApplication::processEvents();
     const Timing late{secondsOf(appendAll), secondsOf(floorAppendAll)};

@@ -1,6 +1,7 @@
 // Reading (RTF to RichDocument) and writing of a large mixed document and of many short chat
 // lines, each beside the floor: a plain byte loop over the same RTF counting braces and
 // backslashes, run just before it. Figures are medians of several runs, in MB/s of RTF.
+#include "bench_result.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
 
@@ -125,10 +126,12 @@ void countSpecials(const QByteArray& rtf) {
     sink = sink + braces + backslashes;
 }
 
+// Reading and writing each within 10x of the byte loop.
 void printRow(const char* name, qsizetype bytes, const Timing& timing) {
     const double megabytes = double(bytes) / 1e6;
-    std::printf("%-28s %9.1f %12.1f %8.1f\n", name, megabytes / timing.seconds,
-                megabytes / timing.floorSeconds, timing.ratio);
+    BenchResult::costRow("RTF", name, BenchResult::withUnit(megabytes / timing.seconds, "MB/s"),
+                         BenchResult::withUnit(megabytes / timing.floorSeconds, "MB/s"),
+                         timing.ratio, 10);
 }
 
 } // namespace
@@ -147,7 +150,6 @@ int main() {
     }
     const QString documentText = QString::fromLatin1(documentRtf);
 
-    std::printf("%-28s %9s %12s %8s\n", "rtf", "MB/s", "floor MB/s", "ratio");
     const auto documentFloor = [&] { countSpecials(documentRtf); };
     const auto linesFloor = [&] {
         for (const QByteArray& rtf : lineRtf)
@@ -176,7 +178,8 @@ int main() {
                          sink = sink + Rtf::write(line).size();
                  },
                  linesFloor));
-    std::printf("(%lld KiB document, %lld KiB of chat lines; ratio: median of time / floor time)\n",
+    std::printf("(%lld KiB document, %lld KiB of chat lines; ratio: median of time / floor time; "
+                "floor: a byte loop counting braces and backslashes)\n",
                 static_cast<long long>(documentRtf.size() / 1024),
                 static_cast<long long>(lineBytes / 1024));
     return 0;

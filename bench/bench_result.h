@@ -1,0 +1,72 @@
+#pragma once
+
+// One row of the benchmark table, printed on a line of its own for bench/bench_table.sh:
+//   RESULT|benchmark|figure|measured|floor|ratio|goal|holds
+// Each benchmark still prints what it likes around these lines; only they reach the table.
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace BenchResult {
+
+enum class Holds { Yes, No, NoGoal };
+
+// Three significant digits at most, without exponents: 0.594, 12.3, 355, 1685.
+inline std::string number(double value) {
+    const double size = value < 0 ? -value : value;
+    const int decimals = size >= 100 ? 0 : size >= 10 ? 1 : size >= 1 ? 2 : 3;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// A count with its thousands grouped: 100,000.
+inline std::string grouped(long long count) {
+    const std::string digits = std::to_string(count);
+    std::string result;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        const std::size_t left = digits.size() - at;
+        if (at > 0 && left % 3 == 0 && digits[at - 1] != '-')
+            result.push_back(',');
+        result.push_back(digits[at]);
+    }
+    return result;
+}
+
+inline std::string withUnit(double value, const char* unit) {
+    return number(value) + " " + unit;
+}
+
+inline std::string times(double ratio) {
+    return number(ratio) + "×";
+}
+
+inline std::string atMost(double goal) {
+    char text[32];
+    std::snprintf(text, sizeof text, "≤ %g×", goal);
+    return text;
+}
+
+inline void row(const char* benchmark, const std::string& figure, const std::string& measured,
+                const std::string& floor, const std::string& ratio, const std::string& goal,
+                Holds holds) {
+    const char* verdict = holds == Holds::Yes ? "yes" : holds == Holds::No ? "NO" : "—";
+    std::printf("RESULT|%s|%s|%s|%s|%s|%s|%s\n", benchmark, figure.c_str(), measured.c_str(),
+                floor.c_str(), ratio.c_str(), goal.c_str(), verdict);
+    std::fflush(stdout);
+}
+
+// The usual row: a cost beside its floor, with the goal on cost / floor cost.
+inline void costRow(const char* benchmark, const std::string& figure, const std::string& measured,
+                    const std::string& floor, double ratio, double goal) {
+    row(benchmark, figure, measured, floor, times(ratio), atMost(goal) + " floor",
+        ratio <= goal ? Holds::Yes : Holds::No);
+}
+
+// A figure the earlier work set no goal for: measured and shown, nothing to hold.
+inline void reportRow(const char* benchmark, const std::string& figure, const std::string& measured,
+                      const std::string& floor = "—", const std::string& ratio = "—") {
+    row(benchmark, figure, measured, floor, ratio, "none (reported)", Holds::NoGoal);
+}
+
+} // namespace BenchResult
