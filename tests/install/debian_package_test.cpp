@@ -1,0 +1,156 @@
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+// `cpack -G DEB` of this build, then the package unpacked into a root of the test's own
+// (`dpkg-deb -x`, as dpkg would lay it out): the control fields a system needs to install it, and
+// every file the desktop entry names at the place it names.
+class DebianPackageTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir work_;
+    QString package_;
+
+    QString root() const { return work_.filePath(QStringLiteral("root")); }
+    QString rootPath(const QString& path) const { return QDir(root()).filePath(path.mid(1)); }
+
+    static QByteArray run(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+            qWarning().noquote() << program << arguments.join(u' ')
+                                 << process.readAllStandardError();
+            return {};
+        }
+        return process.readAllStandardOutput();
+    }
+
+    QString field(const QString& name) const {
+        return QString::fromUtf8(
+                   run(QStringLiteral(DPKG_DEB), {QStringLiteral("--field"), package_, name}))
+            .trimmed();
+    }
+
+    // The keys of the [Desktop Entry] group, untranslated ones only.
+    static QMap<QString, QString> desktopEntry(const QString& path) {
+        QFile file(path);
+        QMap<QString, QString> keys;
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return keys;
+        bool inEntry = false;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (line.startsWith(u'['))
+                inEntry = line.trimmed() == QStringLiteral("[Desktop Entry]");
+            const qsizetype equals = line.indexOf(u'=');
+            if (inEntry && equals > 0 && !line.left(equals).contains(u'['))
+                keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+        }
+        return keys;
+    }
+
+    // The first word of Exec, found as the desktop finds it: as written when absolute, else on
+    // the PATH, whose folders are those of the unpacked root here.
+    QString execFile(const QString& exec) const {
+        const QString program = exec.split(u' ', Qt::SkipEmptyParts).value(0);
+        if (program.startsWith(u'/'))
+            return rootPath(program);
+        for (const char* folder : {"/usr/local/bin", "/usr/bin", "/bin"}) {
+            const QString candidate = QDir(rootPath(QLatin1String(folder))).filePath(program);
+            if (QFileInfo(candidate).isFile())
+                return candidate;
+        }
+        return {};
+    }
+
+    // The icon files the icon theme specification would find for the name.
+    QStringList iconFiles(const QString& icon) const {
+        if (icon.startsWith(u'/'))
+            return QFileInfo(rootPath(icon)).isFile() ? QStringList{rootPath(icon)} : QStringList{};
+        QStringList found;
+        const QRegularExpression name(
+            QStringLiteral("/apps/%1\\.(png|svg|xpm)$").arg(QRegularExpression::escape(icon)));
+        QDirIterator theme(rootPath(QStringLiteral("/usr/share/icons/hicolor")), QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (theme.hasNext()) {
+            const QString file = theme.next();
+            if (name.match(file).hasMatch())
+                found.append(file);
+        }
+        return found;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(work_.isValid());
+        run(QStringLiteral(CPACK_COMMAND),
+            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+             QStringLiteral(PARLAVOX_BINARY_DIR "/CPackConfig.cmake"), QStringLiteral("-B"),
+             work_.path()});
+        const QStringList packages = QDir(work_.path()).entryList({QStringLiteral("*.deb")});
+        QCOMPARE(packages.size(), 1);
+        package_ = QDir(work_.path()).filePath(packages.first());
+        run(QStringLiteral(DPKG_DEB), {QStringLiteral("-x"), package_, root()});
+        QVERIFY(QFileInfo(root()).isDir());
+    }
+
+    void theControlFieldsDescribeThePackage_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("package") << QStringLiteral("Package") << QStringLiteral("^parlavox$");
+        QTest::newRow("version") << QStringLiteral("Version")
+                                 << QStringLiteral("^\\d+\\.\\d+\\.\\d+$");
+        QTest::newRow("section") << QStringLiteral("Section") << QStringLiteral("^net$");
+        QTest::newRow("maintainer with an address")
+            << QStringLiteral("Maintainer") << QStringLiteral("^\\S.* <\\S+@\\S+>$");
+        QTest::newRow("summary and long description")
+            << QStringLiteral("Description") << QStringLiteral("^\\S.*\\n \\S");
+        QTest::newRow("widgets library")
+            << QStringLiteral("Depends") << QStringLiteral("\\blibqt6widgets6\\b");
+        QTest::newRow("network library")
+            << QStringLiteral("Depends") << QStringLiteral("\\blibqt6network6\\b");
+        QTest::newRow("platform plugins, loaded without linking")
+            << QStringLiteral("Depends") << QStringLiteral("\\bqt6-qpa-plugins\\b");
+        QTest::newRow("Arial's metric twin")
+            << QStringLiteral("Depends") << QStringLiteral("\\bfonts-liberation\\b");
+        QTest::newRow("Greek sans-serif")
+            << QStringLiteral("Depends") << QStringLiteral("\\bfonts-dejavu-core\\b");
+    }
+
+    void theControlFieldsDescribeThePackage() {
+        QFETCH(QString, name);
+        QFETCH(QString, pattern);
+        const QString value = field(name);
+        QVERIFY2(QRegularExpression(pattern).match(value).hasMatch(),
+                 qPrintable(name + QStringLiteral(": ") + value));
+    }
+
+    void theDesktopEntryNamesFilesThePackageHolds() {
+        const QMap<QString, QString> entry =
+            desktopEntry(rootPath(QStringLiteral("/usr/share/applications/parlavox.desktop")));
+        QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
+        const QString program = execFile(entry.value(QStringLiteral("Exec")));
+        QVERIFY2(!program.isEmpty(), qPrintable(entry.value(QStringLiteral("Exec"))));
+        QVERIFY(QFileInfo(program).isExecutable());
+        const QStringList icons = iconFiles(entry.value(QStringLiteral("Icon")));
+        QVERIFY2(!icons.isEmpty(), qPrintable(entry.value(QStringLiteral("Icon"))));
+        for (const QString& icon : icons)
+            QVERIFY2(QFileInfo(icon).size() > 0, qPrintable(icon));
+        // The program finds its help files where the package puts them.
+        const QString help = ProgramFolder::helpFolderFor(QFileInfo(program).path());
+        QCOMPARE(help, rootPath(QStringLiteral("/usr/share/parlavox")));
+        for (const char* file : {"ParlavoxUK.hlp", "ParlavoxGR.hlp"})
+            QVERIFY(QFileInfo(QDir(help).filePath(QLatin1String(file))).size() > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(DebianPackageTest)
+#include "debian_package_test.moc"
