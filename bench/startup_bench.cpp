@@ -3,9 +3,9 @@
 // way in the same run. Both programs run unchanged, nothing injected: each is a child process on
 // an X server of the benchmark's own (Xvfb, no window manager, so a window is shown the moment
 // its program maps it), and the benchmark, an X client too, watches the root window for the map
-// of a top-level window whose _NET_WM_PID is the child's. Peak memory is the child's own high
-// water mark (ru_maxrss from wait4, the VmHWM of /proc) after half a second shown, then the
-// session ends it.
+// of a top-level window whose _NET_WM_PID is the child's. Peak memory is the child's high-water
+// mark (ru_maxrss from wait4, the VmHWM of /proc) over its whole run: shown for half a second,
+// then ended with SIGTERM as the end of a session would.
 #include "bench_result.h"
 
 #include <X11/Xatom.h>
@@ -18,7 +18,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>

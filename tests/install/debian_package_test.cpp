@@ -71,7 +71,7 @@ private:
         return {};
     }
 
-    // The icon files the icon theme specification would find for the name.
+    // The icon files a desktop would find for the name in the hicolor theme.
     QStringList iconFiles(const QString& icon) const {
         if (icon.startsWith(u'/'))
             return QFileInfo(rootPath(icon)).isFile() ? QStringList{rootPath(icon)} : QStringList{};
