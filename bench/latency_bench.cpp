@@ -44,13 +44,7 @@ public:
 class Copy {
 public:
     explicit Copy(const QString& nickname) {
-        QFile settings(QDir(folder_.path()).filePath(QStringLiteral("Parlavox.ini")));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write(QStringLiteral("[General]\nLanguage=0\nNickname=%1\nDateStamp=False\n"
-                                          "TimeStamp=False\nMacrosfolder=%2/\n[Logging]\n"
-                                          "Logdialogue=False\n")
-                               .arg(nickname, folder_.path())
-                               .toUtf8());
+        writeSettings(nickname);
         Services services;
         services.prompter = &prompter_;
         services.programFolder = folder_.path();
@@ -75,6 +69,17 @@ public:
     }
 
 private:
+    // Closed before the copy starts, so that start-up reads all of it.
+    void writeSettings(const QString& nickname) {
+        QFile settings(QDir(folder_.path()).filePath(QStringLiteral("Parlavox.ini")));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write(QStringLiteral("[General]\nLanguage=0\nNickname=%1\nDateStamp=False\n"
+                                          "TimeStamp=False\nMacrosfolder=%2/\n[Logging]\n"
+                                          "Logdialogue=False\n")
+                               .arg(nickname, folder_.path())
+                               .toUtf8());
+    }
+
     QTemporaryDir folder_;
     AcceptingPrompter prompter_;
     std::unique_ptr<Parlavox> copy_;
