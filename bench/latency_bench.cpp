@@ -126,6 +126,15 @@ void insertEntry(QTextEdit& edit, const QString& label, const QString& text) {
     textFormat.setFontFamilies({QStringLiteral("Tahoma")});
     textFormat.setFontPointSize(10);
     cursor.insertText(text, textFormat);
+    // The dialogue puts its caret after every entry, which scrolls the entry into view.
+    edit.setTextCursor(cursor);
+}
+
+// Runs the repaints and posted events one measurement leaves behind before the next begins, so
+// that no figure pays for the windows of another.
+void settle() {
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
 }
 
 // The same bytes over a raw loopback connection and back, then the same entry inserted.
@@ -215,8 +224,10 @@ int main(int argc, char** argv) {
         const QString text = QStringLiteral("message number %1 of the latency run").arg(i);
         bob.type(text);
         const QByteArray wire = bob.f().rtbCommands->TextRTF().toLatin1();
+        settle();
         floors.push_back(floor.once(wire, text));
 
+        settle();
         const int before = shown.characterCount();
         QElapsedTimer timer;
         timer.start();
@@ -227,6 +238,7 @@ int main(int argc, char** argv) {
         }
         latencies.push_back(double(timer.nsecsElapsed()) / 1e6);
 
+        settle();
         const int carolBefore = shownByCarol.characterCount();
         timer.restart();
         rawPeer.write(wire);
@@ -237,6 +249,7 @@ int main(int argc, char** argv) {
         receiving.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
 
+    settle();
     const int blocksBefore = shown.blockCount();
     QElapsedTimer burst;
     burst.start();
@@ -250,6 +263,7 @@ int main(int argc, char** argv) {
     QTextEdit bare;
     bare.resize(600, 400);
     bare.show();
+    settle();
     QElapsedTimer insertions;
     insertions.start();
     for (int i = 0; i < BurstMessages; ++i)
