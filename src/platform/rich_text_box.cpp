@@ -7,6 +7,7 @@
 #include "rich_document_cursor.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
+#include "steady_scroll_bar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -103,6 +104,8 @@ RichTextBox::RichTextBox(QWidget* parent)
     setTabChangesFocus(false);
     // The right button belongs to context help, as on the platform control, which has no menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical));
+    setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal));
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::noteCursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::noteCursorMoved);
 }
