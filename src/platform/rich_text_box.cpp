@@ -157,7 +157,13 @@ void RichTextBox::setSelStart(int position) {
     if (position < 0)
         throw Failure(ErrorNumber::InvalidPropertyValue, QStringLiteral("Invalid property value"));
     QTextCursor cursor = textCursor();
-    cursor.setPosition(std::min(position, endPosition()));
+    const int target = std::min(position, endPosition());
+    // A caret already there, as after appending at the end, only needs the scrolling.
+    if (!cursor.hasSelection() && cursor.position() == target) {
+        ensureCursorVisible();
+        return;
+    }
+    cursor.setPosition(target);
     setTextCursor(cursor);
 }
 
@@ -196,8 +202,11 @@ void RichTextBox::setSelRTF(const QString& rtf) {
 
 void RichTextBox::appendDocument(const RichDocument& richDocument) {
     QTextCursor cursor(document());
+    // Inside an edit block a cursor's move does not lay out the line it lands on.
+    cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
     RichDocumentCursor::insert(cursor, richDocument);
+    cursor.endEditBlock();
 }
 
 int RichTextBox::endPosition() const {
