@@ -138,13 +138,21 @@ void RichTextBox::setRichDocument(const RichDocument& richDocument) {
     replaceContent([&](QTextCursor& cursor) { RichDocumentCursor::insert(cursor, richDocument); });
 }
 
-// Loading is no edit to take back, so it leaves no undo step; the caret goes to the start.
+// Loading is no edit to take back, so it leaves no undo step; the caret goes to the start. The
+// old content goes in the same edit as the new one comes, so the box lays itself out once; what
+// is left of it (the one paragraph's formats) is reset as in a fresh document.
 void RichTextBox::replaceContent(const std::function<void(QTextCursor&)>& fill) {
     const bool undo = document()->isUndoRedoEnabled();
     document()->setUndoRedoEnabled(false);
-    document()->clear();
     QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.setBlockCharFormat(QTextCharFormat());
+    cursor.setCharFormat(QTextCharFormat());
     fill(cursor);
+    cursor.endEditBlock();
     document()->setUndoRedoEnabled(undo);
     setTextCursor(QTextCursor(document()));
 }
