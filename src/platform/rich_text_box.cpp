@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -140,21 +141,26 @@ void RichTextBox::setRichDocument(const RichDocument& richDocument) {
 
 // Loading is no edit to take back, so it leaves no undo step; the caret goes to the start. The
 // old content goes in the same edit as the new one comes, so the box lays itself out once; what
-// is left of it (the one paragraph's formats) is reset as in a fresh document.
+// is left of it (the one paragraph's formats) is reset as in a fresh document. The caret only
+// passes through the old and new text meanwhile: where it ends is what moved.
 void RichTextBox::replaceContent(const std::function<void(QTextCursor&)>& fill) {
-    const bool undo = document()->isUndoRedoEnabled();
-    document()->setUndoRedoEnabled(false);
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    cursor.setBlockFormat(QTextBlockFormat());
-    cursor.setBlockCharFormat(QTextCharFormat());
-    cursor.setCharFormat(QTextCharFormat());
-    fill(cursor);
-    cursor.endEditBlock();
-    document()->setUndoRedoEnabled(undo);
-    setTextCursor(QTextCursor(document()));
+    {
+        const QScopedValueRollback<bool> replacing(replacing_, true);
+        const bool undo = document()->isUndoRedoEnabled();
+        document()->setUndoRedoEnabled(false);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+        cursor.setBlockFormat(QTextBlockFormat());
+        cursor.setBlockCharFormat(QTextCharFormat());
+        cursor.setCharFormat(QTextCharFormat());
+        fill(cursor);
+        cursor.endEditBlock();
+        document()->setUndoRedoEnabled(undo);
+        setTextCursor(QTextCursor(document()));
+    }
+    noteCursorMoved();
 }
 
 int RichTextBox::SelStart() const {
@@ -448,6 +454,8 @@ QVariant RichTextBox::loadResource(int, const QUrl&) {
 }
 
 void RichTextBox::noteCursorMoved() {
+    if (replacing_)
+        return;
     const QTextCursor cursor = textCursor();
     if (cursor.position() == reportedPosition_ && cursor.anchor() == reportedAnchor_)
         return;
