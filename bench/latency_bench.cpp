@@ -45,15 +45,7 @@ public:
 class Copy {
 public:
     explicit Copy(const QString& nickname) {
-        QFile settings(QDir(folder_.path()).filePath(QStringLiteral("Parlavox.ini")));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write(QStringLiteral("[General]\nLanguage=0\nNickname=%1\nDateStamp=False\n"
-                                          "TimeStamp=False\nMacrosfolder=%2/\n[Logging]\n"
-                                          "Logdialogue=False\n")
-                               .arg(nickname, folder_.path())
-                               .toUtf8());
-        // Written out before the copy reads it, or start-up would ask for the macros folder.
-        settings.close();
+        writeSettings(nickname);
         Services services;
         services.prompter = &prompter_;
         services.programFolder = folder_.path();
@@ -78,6 +70,17 @@ public:
     }
 
 private:
+    // Closed before the copy starts, so that start-up reads all of it.
+    void writeSettings(const QString& nickname) {
+        QFile settings(QDir(folder_.path()).filePath(QStringLiteral("Parlavox.ini")));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write(QStringLiteral("[General]\nLanguage=0\nNickname=%1\nDateStamp=False\n"
+                                          "TimeStamp=False\nMacrosfolder=%2/\n[Logging]\n"
+                                          "Logdialogue=False\n")
+                               .arg(nickname, folder_.path())
+                               .toUtf8());
+    }
+
     QTemporaryDir folder_;
     AcceptingPrompter prompter_;
     std::unique_ptr<Parlavox> copy_;
@@ -124,6 +127,15 @@ void insertEntry(QTextEdit& edit, const QString& label, const QString& text) {
     textFormat.setFontFamilies({QStringLiteral("Tahoma")});
     textFormat.setFontPointSize(10);
     cursor.insertText(text, textFormat);
+    // The dialogue puts its caret after every entry, which scrolls the entry into view.
+    edit.setTextCursor(cursor);
+}
+
+// Runs the repaints and posted events one measurement leaves behind before the next begins, so
+// that no figure pays for the windows of another.
+void settle() {
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
 }
 
 // The same bytes over a raw loopback connection and back, then the same entry inserted.
@@ -212,8 +224,10 @@ int main(int argc, char** argv) {
         const QString text = QStringLiteral("message number %1 of the latency run").arg(i);
         bob.type(text);
         const QByteArray wire = bob.f().rtbCommands->TextRTF().toLatin1();
+        settle();
         floors.push_back(floor.once(wire, text));
 
+        settle();
         const int before = shown.characterCount();
         QElapsedTimer timer;
         timer.start();
@@ -224,6 +238,7 @@ int main(int argc, char** argv) {
         }
         latencies.push_back(double(timer.nsecsElapsed()) / 1e6);
 
+        settle();
         const int carolBefore = shownByCarol.characterCount();
         timer.restart();
         rawPeer.write(wire);
@@ -234,6 +249,7 @@ int main(int argc, char** argv) {
         receiving.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
 
+    settle();
     const int blocksBefore = shown.blockCount();
     QElapsedTimer burst;
     burst.start();
@@ -247,6 +263,7 @@ int main(int argc, char** argv) {
     QTextEdit bare;
     bare.resize(600, 400);
     bare.show();
+    settle();
     QElapsedTimer insertions;
     insertions.start();
     for (int i = 0; i < BurstMessages; ++i)

@@ -3,11 +3,11 @@
 #include "core/parlavox.h"
 #include "core/stamps.h"
 #include "files/dialogue_log.h"
+#include "platform/rich_document_cursor.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 #include "shell/error_reporter.h"
 
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <limits>
@@ -24,10 +24,8 @@ CharFormat labelFormat(double points) {
 
 // The format typing would continue with at the end of the dialogue. Font, size and colour are left
 // open: appending takes what it leaves open from the end.
-CharFormat endFormat(QTextDocument* dialogue) {
-    QTextCursor end(dialogue);
-    end.movePosition(QTextCursor::End);
-    const QTextCharFormat format = end.charFormat();
+CharFormat endFormat(const QTextDocument& dialogue) {
+    const QTextCharFormat format = RichDocumentCursor::formatAtEnd(dialogue);
     CharFormat result;
     result.bold = format.fontWeight() > QFont::Medium;
     result.italic = format.fontItalic();
@@ -48,7 +46,7 @@ void appendEntry(Parlavox& p, RichTextBox& dialogue, const QString& entry, Socke
     const QDateTime now = QDateTime::currentDateTime();
     const QString date = DateStamp(now);
     const QString time = TimeStamp(now);
-    CharFormat current = endFormat(dialogue.document());
+    CharFormat current = endFormat(*dialogue.document());
     RichDocument piece;
     // The first paragraph continues the dialogue's last one; a second starts the entry's line.
     piece.paragraphs.append(RichParagraph{});

@@ -122,6 +122,14 @@ RichDocument read(const QTextDocument& document, int defaultCharset) {
     return read(document, 0, document.characterCount() - 1, defaultCharset);
 }
 
+QTextCharFormat formatAtEnd(const QTextDocument& document) {
+    const QTextBlock last = document.lastBlock();
+    QTextCharFormat format = last.charFormat();
+    for (auto it = last.begin(); !it.atEnd(); ++it)
+        format = it.fragment().charFormat();
+    return format;
+}
+
 QString plainText(const QTextDocument& document, int from, int to) {
     QString result;
     const QTextBlock last = document.findBlock(std::max(from, to));

@@ -30,6 +30,10 @@ void insert(QTextCursor& cursor, const RichDocument& document);
 RichDocument read(const QTextDocument& document, int from, int to, int defaultCharset);
 RichDocument read(const QTextDocument& document, int defaultCharset);
 
+// The format a caret at the end of the document takes: that of the last character, or the last
+// paragraph's mark format when it is empty. Unlike a cursor moved there, it lays out nothing.
+QTextCharFormat formatAtEnd(const QTextDocument& document);
+
 // Plain characters between two positions, paragraphs joined by CR LF.
 QString plainText(const QTextDocument& document, int from, int to);
 

@@ -7,11 +7,13 @@
 #include "rich_document_cursor.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
+#include "steady_scroll_bar.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -103,6 +105,8 @@ RichTextBox::RichTextBox(QWidget* parent)
     setTabChangesFocus(false);
     // The right button belongs to context help, as on the platform control, which has no menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical));
+    setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal));
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::noteCursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::noteCursorMoved);
 }
@@ -135,15 +139,28 @@ void RichTextBox::setRichDocument(const RichDocument& richDocument) {
     replaceContent([&](QTextCursor& cursor) { RichDocumentCursor::insert(cursor, richDocument); });
 }
 
-// Loading is no edit to take back, so it leaves no undo step; the caret goes to the start.
+// Loading is no edit to take back, so it leaves no undo step; the caret goes to the start. The
+// old content goes in the same edit as the new one comes, so the box lays itself out once; what
+// is left of it (the one paragraph's formats) is reset as in a fresh document. The caret only
+// passes through the old and new text meanwhile: where it ends is what moved.
 void RichTextBox::replaceContent(const std::function<void(QTextCursor&)>& fill) {
-    const bool undo = document()->isUndoRedoEnabled();
-    document()->setUndoRedoEnabled(false);
-    document()->clear();
-    QTextCursor cursor(document());
-    fill(cursor);
-    document()->setUndoRedoEnabled(undo);
-    setTextCursor(QTextCursor(document()));
+    {
+        const QScopedValueRollback<bool> replacing(replacing_, true);
+        const bool undo = document()->isUndoRedoEnabled();
+        document()->setUndoRedoEnabled(false);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+        cursor.setBlockFormat(QTextBlockFormat());
+        cursor.setBlockCharFormat(QTextCharFormat());
+        cursor.setCharFormat(QTextCharFormat());
+        fill(cursor);
+        cursor.endEditBlock();
+        document()->setUndoRedoEnabled(undo);
+        setTextCursor(QTextCursor(document()));
+    }
+    noteCursorMoved();
 }
 
 int RichTextBox::SelStart() const {
@@ -154,7 +171,13 @@ void RichTextBox::setSelStart(int position) {
     if (position < 0)
         throw Failure(ErrorNumber::InvalidPropertyValue, QStringLiteral("Invalid property value"));
     QTextCursor cursor = textCursor();
-    cursor.setPosition(std::min(position, endPosition()));
+    const int target = std::min(position, endPosition());
+    // A caret already there, as after appending at the end, only needs the scrolling.
+    if (!cursor.hasSelection() && cursor.position() == target) {
+        ensureCursorVisible();
+        return;
+    }
+    cursor.setPosition(target);
     setTextCursor(cursor);
 }
 
@@ -193,8 +216,11 @@ void RichTextBox::setSelRTF(const QString& rtf) {
 
 void RichTextBox::appendDocument(const RichDocument& richDocument) {
     QTextCursor cursor(document());
+    // Inside an edit block a cursor's move does not lay out the line it lands on.
+    cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
     RichDocumentCursor::insert(cursor, richDocument);
+    cursor.endEditBlock();
 }
 
 int RichTextBox::endPosition() const {
@@ -428,6 +454,8 @@ QVariant RichTextBox::loadResource(int, const QUrl&) {
 }
 
 void RichTextBox::noteCursorMoved() {
+    if (replacing_)
+        return;
     const QTextCursor cursor = textCursor();
     if (cursor.position() == reportedPosition_ && cursor.anchor() == reportedAnchor_)
         return;

@@ -112,4 +112,5 @@ private:
     OleColor backColor_ = OleColors::WindowBackground;
     int reportedPosition_ = 0;
     int reportedAnchor_ = 0;
+    bool replacing_ = false;
 };
