@@ -43,9 +43,16 @@ QString stampText(const Parlavox& p, const QString& date, const QString& time) {
 // The whole entry is built as one piece and appended at once, so that its cost does not depend
 // on what the dialogue already holds.
 void appendEntry(Parlavox& p, RichTextBox& dialogue, const QString& entry, SocketControl& socket) {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString date = DateStamp(now);
-    const QString time = TimeStamp(now);
+    const bool logged = LogIsWritten(p);
+    // Reading the local time asks the system about the time zone: only done for a stamp or the
+    // log, which show it.
+    QString date;
+    QString time;
+    if (logged || p.UseDateStamp || p.UseTimeStamp) {
+        const QDateTime now = QDateTime::currentDateTime();
+        date = DateStamp(now);
+        time = TimeStamp(now);
+    }
     CharFormat current = endFormat(*dialogue.document());
     RichDocument piece;
     // The first paragraph continues the dialogue's last one; a second starts the entry's line.
@@ -77,8 +84,8 @@ void appendEntry(Parlavox& p, RichTextBox& dialogue, const QString& entry, Socke
             piece.paragraphs.append(text.paragraphs.at(i));
     }
     dialogue.appendDocument(piece);
-    logLine += text.plainText();
-    AppendToLog(p, logLine, socket);
+    if (logged)
+        AppendToLog(p, logLine + text.plainText(), socket);
 }
 
 } // namespace

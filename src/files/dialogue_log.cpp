@@ -11,10 +11,14 @@ QString LogFilePath(const Parlavox& p) {
     return WithTrailingSeparator(p.LogFolder) + p.LogFileName + QStringLiteral(".txt");
 }
 
+bool LogIsWritten(const Parlavox& p) {
+    return p.LogDialogue && p.LogActive;
+}
+
 void AppendToLog(Parlavox& p, const QString& line, SocketControl& socket) {
     Q_UNUSED(socket);
     RunHandler(p, "240", Closing::Focus, [&] {
-        if (!p.LogDialogue || !p.LogActive)
+        if (!LogIsWritten(p))
             return;
         QFile file(LogFilePath(p));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append))

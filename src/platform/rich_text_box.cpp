@@ -105,6 +105,11 @@ RichTextBox::RichTextBox(QWidget* parent)
     setTabChangesFocus(false);
     // The right button belongs to context help, as on the platform control, which has no menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // Paragraphs run left to right, as the platform control's do unless told otherwise; left to
+    // find out, Qt would read into every paragraph after the one laid out, at every layout.
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(option);
     setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical));
     setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal));
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::noteCursorMoved);
@@ -214,12 +219,17 @@ void RichTextBox::setSelRTF(const QString& rtf) {
     setTextCursor(cursor);
 }
 
+// The newest paragraph keeps its shaped glyphs after layout: the repaint and the scrolling that
+// follow an append use them again. The paragraph before it lets them go as it is laid out anew,
+// so that no more than one paragraph keeps them.
 void RichTextBox::appendDocument(const RichDocument& richDocument) {
     QTextCursor cursor(document());
     // Inside an edit block a cursor's move does not lay out the line it lands on.
     cursor.beginEditBlock();
+    document()->lastBlock().layout()->setCacheEnabled(false);
     cursor.movePosition(QTextCursor::End);
     RichDocumentCursor::insert(cursor, richDocument);
+    document()->lastBlock().layout()->setCacheEnabled(true);
     cursor.endEditBlock();
 }
 
