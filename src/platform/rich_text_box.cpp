@@ -110,6 +110,10 @@ RichTextBox::RichTextBox(QWidget* parent)
     QTextOption option = document()->defaultTextOption();
     option.setTextDirection(Qt::LeftToRight);
     document()->setDefaultTextOption(option);
+    // Lines break between words only. A word wider than the box (a peer or a file may send one
+    // as long as the receive buffer's bound) runs past the edge: breaking it anywhere would cost
+    // Qt time growing with the square of its length, seconds for a few hundred KiB.
+    setWordWrapMode(QTextOption::WordWrap);
     setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical));
     setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal));
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::noteCursorMoved);

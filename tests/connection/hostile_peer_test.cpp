@@ -2,6 +2,8 @@
 #include "two_copies.h"
 
 #include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -58,6 +60,7 @@ private slots:
     void greetingWithAHugeNickname();
     void objectsPicturesAndFields();
     void burstOfTenThousandMessages();
+    void wordAsLongAsTheBound();
     void thousandCallersWhileAsking();
 
 private:
@@ -175,6 +178,25 @@ void HostilePeerTest::burstOfTenThousandMessages() {
     for (int i = 0; i < count; ++i)
         QCOMPARE(lines.at(i), QStringLiteral("<>message %1").arg(i));
     QCOMPARE(alice->f().lblBytesReceived->Tag, QString::number(burst.size()));
+}
+
+// One word as long as a message may be shows whole on one line of the dialogue, past its edge,
+// rather than broken up anywhere, which would hold the window for seconds.
+void HostilePeerTest::wordAsLongAsTheBound() {
+    acceptRawPeer(*alice, *peer, received);
+    if (QTest::currentTestFailed())
+        return;
+    const qsizetype bound = ArrivalPump::of(alice->p()).buffer().limits().documentBytes;
+    const QByteArray word(bound - rtf("").size(), 'w');
+    const Watch watch(alice->p());
+    peer->write(rtf(word));
+    peer->write(rtf("next"));
+    QTRY_COMPARE(lastLine(*alice), QStringLiteral("<>next"));
+    checkAnswered(watch);
+    const QStringList lines = dialogueLines(*alice);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), QStringLiteral("<>") + QString::fromLatin1(word));
+    QCOMPARE(alice->f().rtbData->document()->firstBlock().layout()->lineCount(), 1);
 }
 
 void HostilePeerTest::thousandCallersWhileAsking() {
