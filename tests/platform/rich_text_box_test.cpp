@@ -11,10 +11,12 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -179,6 +181,10 @@ private slots:
     void selRtfOfTwoParagraphsAddsOneBreak();
     void selRtfTakesUnsetFormatFromCaret();
     void appendDocumentAddsAtTheEnd();
+    void caretAtTheEndShowsTheNewestLine();
+    void linesBreakBetweenWordsOnly_data();
+    void linesBreakBetweenWordsOnly();
+    void rightToLeftTextStartsAtTheLeft();
     void keyPressCodes_data();
     void keyPressCodes();
     void keyPressZeroDiscards_data();
@@ -192,6 +198,7 @@ private slots:
     void enterStartsParagraph_data();
     void enterStartsParagraph();
     void selChangeOncePerMove();
+    void replacingContentReportsWhereTheCaretEnds();
     void gotFocusAndMouseRelease();
     void backColorSystemColours_data();
     void backColorSystemColours();
@@ -592,6 +599,64 @@ void RichTextBoxTest::appendDocumentAddsAtTheEnd() {
     QCOMPARE(content.paragraphs.last().runs.first().format, arial(9));
 }
 
+// Appending leaves the caret where it was; placing it at the end scrolls the end into view,
+// also when it is there already (it moved along with what was appended).
+void RichTextBoxTest::caretAtTheEndShowsTheNewestLine() {
+    RichTextBox box;
+    box.resize(300, 120);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (int i = 0; i < 60; ++i) {
+        box.appendDocument(
+            document({paragraph({}), paragraph({{QStringLiteral("line %1").arg(i), {}}})}));
+        box.setSelStart(box.endPosition());
+        QVERIFY(box.viewport()->rect().contains(box.cursorRect()));
+    }
+    const int atTheEnd = box.verticalScrollBar()->value();
+    QVERIFY(atTheEnd > 0);
+    box.setSelStart(0);
+    QVERIFY(box.viewport()->rect().contains(box.cursorRect()));
+    QVERIFY(box.verticalScrollBar()->value() < atTheEnd);
+}
+
+void RichTextBoxTest::linesBreakBetweenWordsOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("oneLine");
+    QTest::newRow("word far wider than the box") << QString(20'000, QLatin1Char('w')) << true;
+    QTest::newRow("many short words") << QStringLiteral("a few words ").repeated(100) << false;
+    QTest::newRow("long word among short ones")
+        << QStringLiteral("short ") + QString(5'000, QLatin1Char('w')) + QStringLiteral(" short")
+        << false;
+}
+
+// A word wider than the box runs past its edge instead of being broken up; lines break at the
+// spaces between words.
+void RichTextBoxTest::linesBreakBetweenWordsOnly() {
+    QFETCH(QString, text);
+    QFETCH(bool, oneLine);
+    RichTextBox box;
+    box.resize(300, 120);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setText(text);
+    const QTextLayout& layout = *box.document()->firstBlock().layout();
+    QCOMPARE(layout.lineCount() == 1, oneLine);
+    for (int i = 1; i < layout.lineCount(); ++i)
+        QCOMPARE(text.at(layout.lineAt(i).textStart() - 1), QLatin1Char(' '));
+}
+
+// Paragraphs run left to right whatever their letters, as the platform control's do.
+void RichTextBoxTest::rightToLeftTextStartsAtTheLeft() {
+    RichTextBox box;
+    box.resize(300, 120);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setText(QStringLiteral("שלום עולם"));
+    const QTextBlock block = box.document()->firstBlock();
+    QCOMPARE(block.textDirection(), Qt::LeftToRight);
+    QVERIFY(block.layout()->lineAt(0).naturalTextRect().left() < 10);
+}
+
 void RichTextBoxTest::keyPressCodes_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -807,6 +872,26 @@ void RichTextBoxTest::selChangeOncePerMove() {
     QCOMPARE(changes.count(), 4);
     box.setSelLength(2);
     QCOMPARE(changes.count(), 5);
+}
+
+// Replacing the content reports one change, where the caret ends, and none when it ends
+// where it was.
+void RichTextBoxTest::replacingContentReportsWhereTheCaretEnds() {
+    RichTextBox box;
+    box.setText(QStringLiteral("abcdef"));
+    box.setSelStart(3);
+    QSignalSpy changes(&box, &RichTextBox::selChange);
+    box.setText(QStringLiteral("uvwxyz"));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(box.SelStart(), 0);
+    box.setText(QStringLiteral("a longer text than before"));
+    QCOMPARE(changes.count(), 1);
+    box.setSelStart(4);
+    box.setSelLength(3);
+    QCOMPARE(changes.count(), 3);
+    box.setTextRTF(Rtf::write(oneRun(QStringLiteral("loaded"), arial(9))));
+    QCOMPARE(changes.count(), 4);
+    QCOMPARE(box.SelLength(), 0);
 }
 
 void RichTextBoxTest::gotFocusAndMouseRelease() {
