@@ -3,6 +3,7 @@
 #include "main_window_design.h"
 #include "platform/label.h"
 #include "platform/proportional_resizer.h"
+#include "platform/repaint_pacer.h"
 #include "platform/rich_text_box.h"
 #include "platform/shape.h"
 #include "platform/socket_control.h"
@@ -44,6 +45,7 @@ FrmMain::FrmMain(QWidget* parent)
     buildElements();
     buildMenus();
     resize(designSize());
+    new RepaintPacer(*this);
 }
 
 FrmMain::~FrmMain() = default;

@@ -1,43 +1,16 @@
 #include "platform/steady_scroll_bar.h"
 
+#include "paint_count.h"
 #include "platform/rich_text_box.h"
+#include "window_pixels.h"
 
-#include <QImage>
-#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 
 namespace {
 
-// Counts the paints a widget gets.
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 RichDocument line(const QString& text) {
     return RichDocument{{RichParagraph{}, RichParagraph{{TextRun{text, CharFormat{}}}, {}}}};
-}
-
-// What the window shows of the scroll bar and what a fresh paint of it gives.
-QImage shown(QWidget& bar) {
-    const QPoint at = bar.mapTo(bar.window(), QPoint(0, 0));
-    return bar.screen()
-        ->grabWindow(bar.window()->winId(), at.x(), at.y(), bar.width(), bar.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage painted(QWidget& bar) {
-    return bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
