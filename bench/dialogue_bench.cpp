@@ -9,6 +9,7 @@
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_writer.h"
+#include "resident_memory.h"
 #include "shell/frm_main.h"
 #include "shell/main_window_design.h"
 
@@ -60,17 +61,6 @@ std::vector<RichDocument> sampleEntries() {
         entries.push_back(RichDocument{{paragraph}});
     }
     return entries;
-}
-
-qint64 residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 // Appends count entries with append(i), printing the cost per entry of the last ones before each

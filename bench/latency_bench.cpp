@@ -8,6 +8,7 @@
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 #include "platform/socket_control.h"
+#include "resident_memory.h"
 #include "shell/frm_main.h"
 
 #include <QApplication>
@@ -101,17 +102,6 @@ double percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     const std::size_t at = std::min(values.size() - 1, std::size_t(fraction * values.size()));
     return values[at];
-}
-
-qint64 residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 void insertEntry(QTextEdit& edit, const QString& label, const QString& text) {

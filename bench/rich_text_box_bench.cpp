@@ -7,6 +7,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
+#include "sample_documents.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,44 +25,7 @@ namespace {
 constexpr int Repetitions = 3;
 constexpr int ChatLines = 10'000;
 
-const char16_t* const words[] = {u"καλημέρα", u"τι",    u"κάνεις", u"σήμερα",   u"φίλε",
-                                 u"hello",    u"waves", u"café",   u"{braces}", u"😀"};
-
-CharFormat randomFormat(std::mt19937& random) {
-    static const QString fonts[] = {QStringLiteral("Tahoma"), QStringLiteral("Arial"),
-                                    QStringLiteral("Times New Roman")};
-    CharFormat format;
-    format.fontName = fonts[random() % 3];
-    format.charset = 161;
-    format.size = 8 + double(random() % 8) / 2;
-    format.bold = random() % 3 == 0;
-    format.italic = random() % 4 == 0;
-    format.underline = random() % 6 == 0;
-    if (random() % 3 == 0)
-        format.color = OleColor(random() % 0x1000000);
-    return format;
-}
-
-RichParagraph randomParagraph(std::mt19937& random, int runs) {
-    RichParagraph paragraph;
-    for (int i = 0; i < runs; ++i) {
-        QString text;
-        for (int word = 0, count = 1 + int(random() % 6); word < count; ++word)
-            text += QString::fromUtf16(words[random() % 10]) + u' ';
-        paragraph.runs.append(TextRun{text, randomFormat(random)});
-    }
-    paragraph.markFormat = paragraph.runs.back().format;
-    return paragraph;
-}
-
-RichDocument largeDocument(std::mt19937& random) {
-    RichDocument document;
-    while (Rtf::write(document).size() < 1024 * 1024) {
-        for (int i = 0; i < 500; ++i)
-            document.paragraphs.append(randomParagraph(random, 1 + int(random() % 6)));
-    }
-    return document;
-}
+using namespace SampleDocuments;
 
 // What the dialogue appends for one message: a paragraph break, the label, the message's runs.
 RichDocument dialogueEntry(std::mt19937& random) {

@@ -1,5 +1,6 @@
 #include "typing_format.h"
 
+#include "core/font_fields.h"
 #include "core/parlavox.h"
 #include "core/settings.h"
 #include "platform/common_dialogs.h"
@@ -53,11 +54,6 @@ void oppositeOfMark(Parlavox& p, bool& format, const QAction& item) {
     format = !item.isChecked();
     ApplyTypingFormat(p);
     p.frmMain().rtbCommands->setFocus();
-}
-
-// The dialog works in single precision, as the size travels through it.
-double singlePrecision(double points) {
-    return double(float(points));
 }
 
 } // namespace
@@ -121,25 +117,10 @@ void ColorSwatchPressed(Parlavox& p, Qt::MouseButton button) {
 
 void FontSettingsAction(Parlavox& p) {
     RunHandler(p, "221", Closing::Focus, [&] {
-        FontChoice preset;
-        preset.name = p.LocalFontName;
-        preset.size = singlePrecision(p.LocalFontSize);
-        preset.bold = p.LocalBold;
-        preset.italic = p.LocalItalic;
-        preset.underline = p.LocalUnderline;
-        preset.strikethrough = p.LocalStrikethrough;
-        preset.color = p.LocalColor;
-        const std::optional<FontChoice> chosen =
-            p.dialogs().chooseFont(preset, SmallestSize, LargestSize);
-        if (!chosen)
+        const FontFields fields{p.LocalFontName,  p.LocalFontSize,      p.LocalBold, p.LocalItalic,
+                                p.LocalUnderline, p.LocalStrikethrough, p.LocalColor};
+        if (!ChooseFontInto(p.dialogs(), fields, SmallestSize, LargestSize))
             return;
-        p.LocalFontName = chosen->name;
-        p.LocalBold = chosen->bold;
-        p.LocalItalic = chosen->italic;
-        p.LocalStrikethrough = chosen->strikethrough;
-        p.LocalUnderline = chosen->underline;
-        p.LocalColor = chosen->color;
-        p.LocalFontSize = singlePrecision(chosen->size);
         ApplyTypingFormat(p);
     });
 }

@@ -1,5 +1,6 @@
 #include "macro_format.h"
 
+#include "core/font_fields.h"
 #include "core/number_check.h"
 #include "core/parlavox.h"
 #include "macros/frm_macros.h"
@@ -27,36 +28,16 @@ constexpr int CtrlS = 19;
 constexpr int CtrlU = 21;
 } // namespace Key
 
-// Sizes from the font dialog carry single precision, as the dialog's own field does.
-double singlePrecision(double size) {
-    return double(float(size));
-}
-
 void flip(ToggleButton& toggle) {
     toggle.setValue(!toggle.Value());
 }
 
 // OK gives the format the dialog's seven fields; Cancel changes nothing and answers false.
 bool chooseMacroFont(Parlavox& p, FrmMacros& editor) {
-    FontChoice preset;
-    preset.name = p.MacroFontName;
-    preset.size = singlePrecision(p.MacroFontSize);
-    preset.bold = p.MacroBold;
-    preset.italic = p.MacroItalic;
-    preset.underline = p.MacroUnderline;
-    preset.strikethrough = p.MacroStrikethru;
-    preset.color = p.MacroColor;
-    const std::optional<FontChoice> chosen =
-        p.dialogs().chooseFont(preset, MacroFontSizeMin, MacroFontSizeMax);
-    if (!chosen)
+    const FontFields fields{p.MacroFontName,  p.MacroFontSize,   p.MacroBold, p.MacroItalic,
+                            p.MacroUnderline, p.MacroStrikethru, p.MacroColor};
+    if (!ChooseFontInto(p.dialogs(), fields, MacroFontSizeMin, MacroFontSizeMax))
         return false;
-    p.MacroFontName = chosen->name;
-    p.MacroBold = chosen->bold;
-    p.MacroItalic = chosen->italic;
-    p.MacroStrikethru = chosen->strikethrough;
-    p.MacroUnderline = chosen->underline;
-    p.MacroColor = chosen->color;
-    p.MacroFontSize = singlePrecision(chosen->size);
     ApplyMacroFormat(p, editor);
     SyncFormatControls(p, editor);
     return true;

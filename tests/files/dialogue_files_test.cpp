@@ -1,11 +1,13 @@
 #include "files/dialogue_files.h"
 
 #include "core/parlavox.h"
+#include "file_content.h"
 #include "file_size_limit.h"
 #include "format_summary.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
+#include "sample_formats.h"
 #include "shell/frm_main.h"
 #include "test_copy.h"
 
@@ -20,26 +22,12 @@ const QString crlf = QStringLiteral("\r\n");
 
 // A dialogue with every format a reader must keep, and a Greek line.
 RichDocument formattedDialogue() {
-    CharFormat plain;
-    plain.fontName = QStringLiteral("Arial");
-    plain.size = 10;
-    CharFormat bold = plain;
-    bold.bold = true;
-    CharFormat italic = plain;
-    italic.italic = true;
-    CharFormat underline = plain;
-    underline.underline = true;
-    CharFormat red = plain;
-    red.color = 0x0000FF;
+    const SampleFormats formats;
     RichDocument document;
-    document.paragraphs.append(RichParagraph{
-        {TextRun{QStringLiteral("<Ann>plain "), plain}, TextRun{QStringLiteral("bold"), bold},
-         TextRun{QStringLiteral(" "), plain}, TextRun{QStringLiteral("italic"), italic},
-         TextRun{QStringLiteral(" "), plain}, TextRun{QStringLiteral("underlined"), underline},
-         TextRun{QStringLiteral(" "), plain}, TextRun{QStringLiteral("red"), red}},
-        plain});
     document.paragraphs.append(
-        RichParagraph{{TextRun{QStringLiteral("<Tester>Καλημέρα, τι κάνεις;"), plain}}, plain});
+        formats.everyFormat(QStringLiteral("<Ann>plain "), QStringLiteral(" ")));
+    document.paragraphs.append(RichParagraph{
+        {TextRun{QStringLiteral("<Tester>Καλημέρα, τι κάνεις;"), formats.plain}}, formats.plain});
     return document;
 }
 
@@ -55,13 +43,6 @@ const QStringList formattedSummary{QStringLiteral("<Ann>plain "),
 
 const QString dialogueText = QStringLiteral("<Ann>plain bold italic underlined red") + crlf +
                              QStringLiteral("<Tester>Καλημέρα, τι κάνεις;");
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 void writeFile(const QString& path, const QByteArray& content) {
     QFile file(path);

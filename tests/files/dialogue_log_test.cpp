@@ -1,5 +1,6 @@
 #include "files/dialogue_log.h"
 
+#include "file_content.h"
 #include "platform/rich_text_box.h"
 #include "shell/frm_main.h"
 #include "test_copy.h"
@@ -9,14 +10,7 @@
 
 using Prompt::Answer;
 
-namespace {
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+namespace {} // namespace
 
 class DialogueLogTest : public QObject {
     Q_OBJECT
@@ -52,7 +46,7 @@ void DialogueLogTest::linesAreWrittenOnlyWhileLoggingAndAChatAreOn() {
 
     const QString path = p.LogFolder + QStringLiteral("Friend.txt");
     if (logDialogue && logActive)
-        QCOMPARE(contentsOf(path),
+        QCOMPARE(contentOf(path),
                  QStringLiteral("[2024-05-01_10:00:00]<Me>Γεια σου\r\nsecond\r\n").toUtf8());
     else
         QVERIFY(!QFile::exists(path));
@@ -68,7 +62,7 @@ void DialogueLogTest::aFolderWithoutSeparatorStillWorks() {
     p.LogDialogue = true;
     p.LogActive = true;
     AppendToLog(p, QStringLiteral("one"), *copy.f().sckControl);
-    QCOMPARE(contentsOf(p.LogFolder + QStringLiteral("/a_b.txt")), QByteArray("one\r\n"));
+    QCOMPARE(contentOf(p.LogFolder + QStringLiteral("/a_b.txt")), QByteArray("one\r\n"));
 }
 
 void DialogueLogTest::aLogFolderThatVanishedIsReported() {

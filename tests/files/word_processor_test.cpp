@@ -1,9 +1,11 @@
 #include "core/parlavox.h"
+#include "file_content.h"
 #include "files/dialogue_files.h"
 #include "format_summary.h"
 #include "macros/macro_actions.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_writer.h"
+#include "sample_formats.h"
 #include "shell/frm_main.h"
 #include "test_copy.h"
 
@@ -21,26 +23,12 @@ namespace {
 // Text with every format a word processor must show, and Greek letters, which our RTF writes as
 // code page 1253 escapes.
 RichDocument formattedText(const QString& start) {
-    CharFormat plain;
-    plain.fontName = QStringLiteral("Arial");
-    plain.size = 10;
-    CharFormat bold = plain;
-    bold.bold = true;
-    CharFormat italic = plain;
-    italic.italic = true;
-    CharFormat underline = plain;
-    underline.underline = true;
-    CharFormat red = plain;
-    red.color = 0x0000FF;
+    const SampleFormats formats;
     RichDocument document;
-    document.paragraphs.append(RichParagraph{
-        {TextRun{start, plain}, TextRun{QStringLiteral("bold"), bold},
-         TextRun{QStringLiteral(" and "), plain}, TextRun{QStringLiteral("italic"), italic},
-         TextRun{QStringLiteral(" and "), plain}, TextRun{QStringLiteral("underlined"), underline},
-         TextRun{QStringLiteral(" and "), plain}, TextRun{QStringLiteral("red"), red}},
-        plain});
+    document.paragraphs.append(formats.everyFormat(start, QStringLiteral(" and ")));
     document.paragraphs.append(
-        RichParagraph{{TextRun{QStringLiteral("Καλημέρα, τι κάνεις; ΑΒΓ άέήίόύώ"), plain}}, plain});
+        RichParagraph{{TextRun{QStringLiteral("Καλημέρα, τι κάνεις; ΑΒΓ άέήίόύώ"), formats.plain}},
+                      formats.plain});
     return document;
 }
 
@@ -246,12 +234,6 @@ private:
         return results;
     }
 
-    static QByteArray contentOf(const QString& path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return file.readAll();
-    }
     static QStringList textOf(const QString& path) {
         QString text = QString::fromUtf8(contentOf(path));
         if (text.startsWith(QChar(0xFEFF)))

@@ -1,10 +1,12 @@
 #include "core/parlavox.h"
+#include "file_content.h"
 #include "file_size_limit.h"
 #include "format_summary.h"
 #include "macros/macro_actions.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
+#include "sample_formats.h"
 #include "shell/frm_main.h"
 #include "test_copy.h"
 
@@ -19,17 +21,12 @@ namespace {
 const QString crlf = QStringLiteral("\r\n");
 
 RichDocument formattedText() {
-    CharFormat plain;
-    plain.fontName = QStringLiteral("Arial");
-    plain.size = 10;
-    CharFormat bold = plain;
-    bold.bold = true;
-    CharFormat red = plain;
-    red.color = 0x0000FF;
+    const SampleFormats formats;
+    const CharFormat& plain = formats.plain;
     RichDocument document;
     document.paragraphs.append(RichParagraph{{TextRun{QStringLiteral("Hello "), plain},
-                                              TextRun{QStringLiteral("bold"), bold},
-                                              TextRun{QStringLiteral(" κόκκινο"), red}},
+                                              TextRun{QStringLiteral("bold"), formats.bold},
+                                              TextRun{QStringLiteral(" κόκκινο"), formats.red}},
                                              plain});
     return document;
 }
@@ -38,13 +35,6 @@ const QStringList formattedSummary{QStringLiteral("Hello "), QStringLiteral("[b]
                                    QStringLiteral("[#ff0000] κόκκινο")};
 
 QStringList summaryOfFile(const QString& path);
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 QStringList summaryOfFile(const QString& path) {
     return formatSummary(Rtf::read(QByteArrayView(contentOf(path))));

@@ -1,5 +1,7 @@
 #include "platform/profile.h"
 
+#include "file_content.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,11 +12,6 @@ namespace {
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -229,7 +226,7 @@ private slots:
         if (fileExists)
             QVERIFY(writeFile(path, before));
         WritePrivateProfileString(section, key, value, path);
-        QCOMPARE(readFile(path), after);
+        QCOMPARE(contentOf(path), after);
     }
 
     void writingReplacesTheFileWhole() {
@@ -242,7 +239,7 @@ private slots:
         QVERIFY(old.open(QIODevice::ReadOnly));
         WritePrivateProfileString("General", "Language", "1", path);
         QCOMPARE(old.readAll(), QByteArray("[General]\nLanguage=0\n"));
-        QCOMPARE(readFile(path), QByteArray("[General]\nLanguage=1\n"));
+        QCOMPARE(contentOf(path), QByteArray("[General]\nLanguage=1\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList({QStringLiteral("Parlavox.ini")}));
     }
@@ -258,7 +255,7 @@ private slots:
         const QByteArray content = "[General]\nLanguage=0\n" + QByteArray(2 * 1024 * 1024, ';');
         QVERIFY(writeFile(huge, content));
         WritePrivateProfileString("General", "Language", "1", huge);
-        QCOMPARE(readFile(huge), content);
+        QCOMPARE(contentOf(huge), content);
     }
 
     void writtenKeysReadBack() {
@@ -273,7 +270,7 @@ private slots:
                  QStringLiteral("Νίκος"));
         QCOMPARE(GetPrivateProfileString("FontLocal", "Name", "", 1023, path),
                  QStringLiteral("Arial"));
-        QCOMPARE(readFile(path),
+        QCOMPARE(contentOf(path),
                  QByteArray("[General]\nLanguage=1\nNickname=Νίκος\n[FontLocal]\nName=Arial\n"));
     }
 };

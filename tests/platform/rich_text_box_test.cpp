@@ -1,5 +1,6 @@
 #include "platform/rich_text_box.h"
 
+#include "file_content.h"
 #include "platform/failure.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
@@ -110,13 +111,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
 }
 
 // Runs the operation and returns the number of the Failure it throws, or 0.
@@ -984,7 +978,7 @@ void RichTextBoxTest::richFileRoundTrip() {
     box.setFontCharset(161);
     box.setRichDocument(mixedSample());
     box.SaveFile(path, RichTextBox::FileType::RichText);
-    const QByteArray bytes = readFile(path);
+    const QByteArray bytes = contentOf(path);
     QCOMPARE(bytes, box.TextRTF().toLatin1());
     RichTextBox loaded;
     loaded.LoadFile(path, RichTextBox::FileType::RichText);
@@ -1018,7 +1012,7 @@ void RichTextBoxTest::savePlainWritesUtf8WithCrLf() {
     box.setRichDocument(document({paragraph({{QStringLiteral("Γειά"), arial(10)}}),
                                   paragraph({{QStringLiteral("σου"), arial(12)}})}));
     box.SaveFile(path, RichTextBox::FileType::PlainText);
-    QCOMPARE(readFile(path), QStringLiteral("Γειά\r\nσου").toUtf8());
+    QCOMPARE(contentOf(path), QStringLiteral("Γειά\r\nσου").toUtf8());
 }
 
 void RichTextBoxTest::saveReplacesWholeFile() {
@@ -1028,7 +1022,7 @@ void RichTextBoxTest::saveReplacesWholeFile() {
     RichTextBox box;
     box.setText(QStringLiteral("short"));
     box.SaveFile(path, RichTextBox::FileType::PlainText);
-    QCOMPARE(readFile(path), QByteArray("short"));
+    QCOMPARE(contentOf(path), QByteArray("short"));
 }
 
 void RichTextBoxTest::loadFailures_data() {
@@ -1095,7 +1089,7 @@ void RichTextBoxTest::failedSaveKeepsTarget() {
     QVERIFY(failureNumberOf([&] { box.SaveFile(path, RichTextBox::FileType::RichText); },
                             &description) != 0);
     QVERIFY2(description.contains(QDir::toNativeSeparators(path)), qPrintable(description));
-    QCOMPARE(readFile(path + QStringLiteral("/inside.txt")), QByteArray("old"));
+    QCOMPARE(contentOf(path + QStringLiteral("/inside.txt")), QByteArray("old"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
 
     const QString missing = folder.filePath(QStringLiteral("no/such/folder.rtf"));

@@ -1,5 +1,6 @@
 #include "platform/rtf_reader.h"
 
+#include "file_content.h"
 #include "platform/rtf_writer.h"
 
 #include <QFile>
@@ -8,10 +9,7 @@
 namespace {
 
 QByteArray sample(const QString& name) {
-    QFile file(QStringLiteral(PARLAVOX_TEST_DATA "/rtf/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return contentOf(QStringLiteral(PARLAVOX_TEST_DATA "/rtf/") + name);
 }
 
 // The format of the run that holds the piece whole; null when no single run does.
