@@ -28,8 +28,8 @@ public:
         // A greeting or nickname change carries a nickname of at most 32 characters; anything
         // this long is no greeting and is handed over (and refused) without its NUL.
         qsizetype controlBytes = 4 * 1024;
-        // Foreign bytes are shown in pieces of at most this many, since a long line without
-        // breaks costs the dialogue box more than its length.
+        // Foreign bytes are shown in pieces of at most this many, so that a flood of them is
+        // shown an entry at a time and the window answers between the slices of showing.
         qsizetype foreignBytes = 16 * 1024;
         // Two seconds without a byte: the rest of the message is not coming.
         std::chrono::milliseconds quietPeriod{2000};
