@@ -4,8 +4,6 @@
 #include "files/folders.h"
 #include "macros/macro_names.h"
 
-#include <QFileInfo>
-
 namespace {
 
 // A control character (a NUL above all) would end or bend the path the system sees.
@@ -26,13 +24,7 @@ std::optional<QString> MacroFileForLine(const Parlavox& p, const QString& line) 
     if (name.isEmpty() || !IsValidName(name) || holdsControlCharacters(name))
         return std::nullopt;
     const QString path = WithTrailingSeparator(p.MacrosFolder) + name + QStringLiteral(".rtf");
-    const QFileInfo file(path);
-    if (!file.isFile())
-        return std::nullopt;
-    // A link may stand in the folder, but what it points to must lie there too.
-    const QString folder = QFileInfo(p.MacrosFolder).canonicalFilePath();
-    const QString target = file.canonicalFilePath();
-    if (folder.isEmpty() || target.isEmpty() || QFileInfo(target).absolutePath() != folder)
+    if (!IsFileInFolder(path, p.MacrosFolder))
         return std::nullopt;
     return path;
 }

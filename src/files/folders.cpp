@@ -13,3 +13,13 @@ QString WithTrailingSeparator(const QString& path, const QString& separator) {
         return path;
     return path + separator;
 }
+
+bool IsFileInFolder(const QString& path, const QString& folder) {
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return false;
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString target = file.canonicalFilePath();
+    return !canonicalFolder.isEmpty() && !target.isEmpty() &&
+           QFileInfo(target).absolutePath() == canonicalFolder;
+}

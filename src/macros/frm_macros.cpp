@@ -18,9 +18,7 @@
 
 #include <QCloseEvent>
 #include <QCollator>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -59,15 +57,9 @@ bool macroExists(const Parlavox& p, const QString& name) {
     return IsMacroFile(p, MacroPath(p, name));
 }
 
-// A name whose path holds something else than a macro file (a folder, a link leading out of the
-// folder) is refused rather than written over.
 void saveMacroFile(const Parlavox& p, const RichTextBox& box, const QString& name) {
     const QString path = MacroPath(p, name);
-    const QFileInfo target(path);
-    if ((target.exists() || target.isSymLink()) && !IsMacroFile(p, path))
-        throw Failure(ErrorNumber::PathFileAccess,
-                      QStringLiteral("Path/File access error: %1 is not a macro file")
-                          .arg(QDir::toNativeSeparators(path)));
+    RefuseNonMacroTarget(p, path);
     box.SaveFile(path, RichTextBox::FileType::RichText);
 }
 

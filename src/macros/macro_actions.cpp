@@ -6,14 +6,10 @@
 #include "files/folders.h"
 #include "macros/macro_files.h"
 #include "macros/macro_names.h"
-#include "platform/failure.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <optional>
 
@@ -129,19 +125,6 @@ std::optional<QString> askName(Parlavox& p) {
     }
 }
 
-// Whatever stands under a macro's file name and is no macro file (a folder, a link leading out
-// of the folder, a device) is never written through.
-void refuseForeignTarget(const Parlavox& p, const QString& path) {
-    const QFileInfo target(path);
-    if (!target.exists() && !target.isSymLink())
-        return;
-    if (IsMacroFile(p, path))
-        return;
-    throw Failure(ErrorNumber::PathFileAccess,
-                  QStringLiteral("Path/File access error: %1 is not a macro file")
-                      .arg(QDir::toNativeSeparators(path)));
-}
-
 void saveMacro(Parlavox& p) {
     const bool greek = p.IsGreek;
     RichTextBox& commands = *p.frmMain().rtbCommands;
@@ -163,7 +146,7 @@ void saveMacro(Parlavox& p) {
     if (!name)
         return;
     const QString path = MacroPath(p, *name);
-    refuseForeignTarget(p, path);
+    RefuseNonMacroTarget(p, path);
     commands.SaveFile(path, RichTextBox::FileType::RichText);
     commands.setText(QString());
 }

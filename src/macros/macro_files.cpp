@@ -2,6 +2,7 @@
 
 #include "core/parlavox.h"
 #include "files/folders.h"
+#include "platform/failure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,12 +20,18 @@ QString MacroPath(const Parlavox& p, const QString& name) {
 }
 
 bool IsMacroFile(const Parlavox& p, const QString& path) {
-    const QFileInfo file(path);
-    if (!file.isFile() || file.isHidden())
-        return false;
-    const QString folder = QFileInfo(p.MacrosFolder).canonicalFilePath();
-    const QString target = file.canonicalFilePath();
-    return !folder.isEmpty() && !target.isEmpty() && QFileInfo(target).absolutePath() == folder;
+    return !QFileInfo(path).isHidden() && IsFileInFolder(path, p.MacrosFolder);
+}
+
+void RefuseNonMacroTarget(const Parlavox& p, const QString& path) {
+    const QFileInfo target(path);
+    if (!target.exists() && !target.isSymLink())
+        return;
+    if (IsMacroFile(p, path))
+        return;
+    throw Failure(ErrorNumber::PathFileAccess,
+                  QStringLiteral("Path/File access error: %1 is not a macro file")
+                      .arg(QDir::toNativeSeparators(path)));
 }
 
 QStringList MacroNames(const Parlavox& p) {

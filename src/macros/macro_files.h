@@ -11,6 +11,9 @@ QString MacroPath(const Parlavox& p, const QString& name);
 // itself (a link may stand there, but not lead out of it). Folders, special files and broken
 // links are no macros.
 bool IsMacroFile(const Parlavox& p, const QString& path);
+// Whatever stands under a macro's file name and is no macro file (a folder, a link leading out
+// of the folder, a device) is never written through: the Failure says so.
+void RefuseNonMacroTarget(const Parlavox& p, const QString& path);
 // The names of the macros in the macros folder, sorted as a list box sorts them.
 QStringList MacroNames(const Parlavox& p);
 // The line the name prompts end with: the characters a macro name may not hold.
