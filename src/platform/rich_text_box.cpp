@@ -347,7 +347,10 @@ void RichTextBox::setBackColor(OleColor color) {
 void RichTextBox::LoadFile(const QString& path, FileType type) {
     const QByteArray bytes = FileBytes::read(path);
     if (type == FileType::PlainText) {
-        setText(decodePlainText(bytes));
+        // A plain-text file has no look of its own: it shows in the box's own font, not in the
+        // format of whatever text the caret last stood in.
+        const QString text = decodePlainText(bytes);
+        replaceContent([&](QTextCursor& cursor) { cursor.insertText(text); });
         return;
     }
     if (!Rtf::looksLikeRtf(QByteArrayView(bytes)))

@@ -374,7 +374,8 @@ private slots:
         fixture.save(Prompt::Answer::No, path);
         QCOMPARE(contentOf(path), dialogueText.toUtf8());
 
-        fixture.dialogue().setText(QStringLiteral("something else"));
+        // The caret stands in the red word, whose look the loaded text must not take.
+        fixture.dialogue().setSelStart(int(dialogueText.indexOf(QStringLiteral("red")) + 1));
         fixture.load(Prompt::Answer::No, path);
 
         QVERIFY(fixture.copy.prompter.allAnswered());
