@@ -10,8 +10,6 @@
 
 using Prompt::Answer;
 
-namespace {} // namespace
-
 class DialogueLogTest : public QObject {
     Q_OBJECT
 
