@@ -3,6 +3,7 @@
 #include "core/stamps.h"
 #include "platform/label.h"
 #include "platform/profile.h"
+#include "platform/rich_text_box.h"
 #include "shell/frm_main.h"
 #include "test_copy.h"
 
@@ -223,6 +224,33 @@ private slots:
         QCOMPARE(f.mnuFile->title(), QStringLiteral("Αρχείο"));
         QCOMPARE(copy.setting(QStringLiteral("General"), QStringLiteral("Language")),
                  QStringLiteral("1"));
+    }
+
+    void aFailureSkipsTheRemainingStepsAndStoresNothing() {
+        TestCopy copy(settingsIn("0"));
+        copy.start();
+        FrmMain& f = copy.f();
+        const QString englishCopyright = f.lblCopyright->text();
+        // An element that cannot be found stops the texts at the first tooltip.
+        f.lblStatus->setObjectName(QStringLiteral("lblStatusElsewhere"));
+        copy.prompter.answer(Prompt::Answer::No);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.rtbData->setFocus();
+
+        choose(f.mnuToolsLanguageGreek);
+
+        QCOMPARE(copy.prompter.records().size(), std::size_t(1));
+        QCOMPARE(copy.prompter.last().title, QStringLiteral("Parlavox, 219."));
+        QVERIFY2(copy.prompter.last().text.startsWith(QStringLiteral("Παρουσιάσθηκε")),
+                 qPrintable(copy.prompter.last().text));
+        QVERIFY(f.mnuToolsLanguageGreek->isChecked());
+        QVERIFY(!f.mnuToolsLanguageEnglish->isChecked());
+        QCOMPARE(f.mnuHelpAbout->text(), QStringLiteral("Σχετικά"));
+        QCOMPARE(f.lblCurrentDateTime->toolTip(), QStringLiteral("Current date and time"));
+        QCOMPARE(f.lblCopyright->text(), englishCopyright);
+        QCOMPARE(copy.setting(QStringLiteral("General"), QStringLiteral("Language")),
+                 QStringLiteral("0"));
+        QVERIFY(f.rtbCommands->hasFocus());
     }
 };
 

@@ -22,29 +22,39 @@ template <class T> std::optional<T> take(std::deque<std::optional<T>>& queue, co
 
 } // namespace
 
+void ScriptedDialogs::showing() const {
+    if (whenShown)
+        whenShown();
+}
+
 std::optional<OleColor> ScriptedDialogs::chooseColor(OleColor initial) {
+    showing();
     colorPresets.push_back(initial);
     return take(colors_, "colour");
 }
 
 std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice& preset, int minSize,
                                                       int maxSize) {
+    showing();
     fontPresets.push_back(preset);
     fontSizeLimits.emplace_back(minSize, maxSize);
     return take(fonts_, "font");
 }
 
 std::optional<FileDialogResult> ScriptedDialogs::openFile(const FileDialogRequest& request) {
+    showing();
     openRequests.push_back(request);
     return take(opens_, "open-file");
 }
 
 std::optional<FileDialogResult> ScriptedDialogs::saveFile(const FileDialogRequest& request) {
+    showing();
     saveRequests.push_back(request);
     return take(saves_, "save-file");
 }
 
 std::optional<QString> ScriptedDialogs::chooseFolder(const FolderDialogRequest& request) {
+    showing();
     folderRequests.push_back(request);
     return take(folders_, "folder");
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -37,8 +38,12 @@ public:
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     std::vector<FolderDialogRequest> folderRequests;
+    // Runs as each dialog appears, before it answers, so that a test can make the dialog fail.
+    std::function<void()> whenShown;
 
 private:
+    void showing() const;
+
     std::deque<std::optional<OleColor>> colors_;
     std::deque<std::optional<FontChoice>> fonts_;
     std::deque<std::optional<FileDialogResult>> opens_;
