@@ -6,6 +6,7 @@
 #include "connection/traffic_counters.h"
 #include "core/dialogue.h"
 #include "core/parlavox.h"
+#include "platform/code_page.h"
 #include "platform/failure.h"
 #include "platform/label.h"
 #include "platform/prompter.h"
@@ -91,7 +92,8 @@ void SendToPeer(Parlavox& p, SocketControl& socket, const QString& text) {
         if (socket.State() != SocketControl::sckConnected)
             return;
         socket.SendData(text);
-        TrafficCounter::add(*p.frmMain().lblBytesSent, text.size());
+        // Counted as the peer counts it: a character held in two UTF-16 units is one byte sent.
+        TrafficCounter::add(*p.frmMain().lblBytesSent, CodePage::greek().encode(text).size());
     });
 }
 

@@ -1,4 +1,5 @@
 #include "connection/arrival_pump.h"
+#include "connection/wire_protocol.h"
 #include "two_copies.h"
 
 #include <QDir>
@@ -29,6 +30,11 @@ private slots:
     void unfinishedMessageIsShownAfterAQuietPeriod();
     void everyByteIsCounted();
     void nicknameThatLooksLikeMarkupStaysText();
+    void greetingWhileConnectedStartsTheChatAnew();
+    void controlMessageWithoutItsNulIsReported_data();
+    void controlMessageWithoutItsNulIsReported();
+    void receivedCounterCannotPassTheLargestNumber();
+    void sentCounterCountsTheBytesOnTheWire();
 
 private:
     std::unique_ptr<TestCopy> alice;
@@ -118,6 +124,78 @@ void RawPeerTest::nicknameThatLooksLikeMarkupStaysText() {
     QTRY_COMPARE(alice->f().lblRemoteNickname->text(), markup);
     QCOMPARE(alice->f().lblRemoteNickname->textFormat(), Qt::PlainText);
     QCOMPARE(alice->p().LogFileName, QStringLiteral("_img src=__etc_hostname___b_Eve__b_"));
+}
+
+void RawPeerTest::greetingWhileConnectedStartsTheChatAnew() {
+    peer.write(Identification + "CBob" + '\0');
+    QTRY_VERIFY(alice->p().IsConnected);
+    peer.write(rtf("hi"));
+    QTRY_COMPARE(lastLine(*alice), QStringLiteral("<Bob>hi"));
+    alice->f().lblChatDuration->Tag = QStringLiteral("42");
+    const QByteArray again = Identification + "SBobby" + '\0';
+    received.clear();
+    peer.write(again);
+    QTRY_COMPARE(alice->p().RemoteNickname, QStringLiteral("Bobby"));
+    QVERIFY(alice->p().IsConnected);
+    QCOMPARE(alice->p().LogFileName, QStringLiteral("Bobby"));
+    QCOMPARE(alice->f().lblChatDuration->Tag, QStringLiteral("0"));
+    QCOMPARE(alice->f().lblBytesReceived->Tag, QStringLiteral("0"));
+    QCOMPARE(alice->f().lblBytesSent->Tag, QStringLiteral("0"));
+    // An answer greeting is always answered, whatever the state.
+    const QByteArray reply = Identification + 'C' + alice->p().LocalNickname.toLatin1() + '\0';
+    QTRY_COMPARE((received += peer.readAll()), reply);
+    QCOMPARE(alice->f().lblBytesSent->text(), QString::number(reply.size()));
+    QCOMPARE(logLines(*alice, QStringLiteral("Bobby")).size(), 1);
+    QVERIFY(logLines(*alice, QStringLiteral("Bobby"))
+                .front()
+                .endsWith(QStringLiteral("Active connection.")));
+    QCOMPARE(alice->prompter.beeps, 2);
+}
+
+void RawPeerTest::controlMessageWithoutItsNulIsReported_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("caller greeting") << Identification + "CBob" << true;
+    QTest::newRow("nickname change") << Identification + "NBob" << false;
+    QTest::newRow("nickname change, nothing after the letter") << Identification + "N" << false;
+}
+
+// What the earlier steps did stays done; the failure then ends the connection.
+void RawPeerTest::controlMessageWithoutItsNulIsReported() {
+    QFETCH(QByteArray, message);
+    QFETCH(bool, connected);
+    alice->p().RemoteNickname = QStringLiteral("before");
+    alice->prompter.answer(Prompt::Answer::No);
+    peer.write(message);
+    peer.disconnectFromHost();
+    QTRY_VERIFY(alice->prompter.allAnswered());
+    QVERIFY(alice->prompter.last().title.endsWith(QStringLiteral(", 209.")));
+    QCOMPARE(alice->p().RemoteNickname, QStringLiteral("before"));
+    QCOMPARE(alice->f().lblStatus->text().endsWith(QStringLiteral("Active connection.")),
+             connected);
+    QVERIFY(!alice->p().IsConnected && !alice->p().IsWaiting);
+    QCOMPARE(light(*alice), OleColors::Red);
+}
+
+void RawPeerTest::receivedCounterCannotPassTheLargestNumber() {
+    alice->f().lblBytesReceived->Tag = QStringLiteral("2147483640");
+    alice->prompter.answer(Prompt::Answer::No);
+    peer.write("0123456789");
+    QTRY_VERIFY(alice->prompter.allAnswered());
+    QVERIFY(alice->prompter.last().title.endsWith(QStringLiteral(", 209.")));
+    QCOMPARE(alice->f().lblBytesReceived->Tag, QStringLiteral("2147483640"));
+    QVERIFY(dialogueLines(*alice).isEmpty());
+    QVERIFY(!alice->p().IsWaiting);
+}
+
+void RawPeerTest::sentCounterCountsTheBytesOnTheWire() {
+    const int before = alice->f().lblBytesSent->Tag.toInt();
+    SendToPeer(alice->p(), *alice->f().sckControl, QStringLiteral("Zoë \U0001F600 Ζωή"));
+    QByteArray bytes;
+    QTRY_COMPARE((bytes += peer.readAll()).size(), 9);
+    QCOMPARE(bytes.first(6), QByteArray("Zo? ? "));
+    QCOMPARE(alice->f().lblBytesSent->Tag, QString::number(before + bytes.size()));
+    QCOMPARE(alice->f().lblBytesSent->text(), QString::number(before + bytes.size()));
 }
 
 QTEST_MAIN(RawPeerTest)
