@@ -149,6 +149,7 @@ private slots:
     void documentRoundTrip();
     void textRtfRoundTrip_data() { documentRoundTrip_data(); }
     void textRtfRoundTrip();
+    void textRtfWritesGreekAsCodePageEscapes_data();
     void textRtfWritesGreekAsCodePageEscapes();
     void formattingOnlyReadsEmpty();
     void textJoinsParagraphsWithCrLf();
@@ -262,14 +263,34 @@ void RichTextBoxTest::textRtfRoundTrip() {
     QCOMPARE(other.Text(), text);
 }
 
+void RichTextBoxTest::textRtfWritesGreekAsCodePageEscapes_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("after nothing") << QString();
+    QTest::newRow("after text in a Greek font")
+        << QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fcharset161 Arial;}}\\f0 \\'e1}");
+    QTest::newRow("after text in a Cyrillic font")
+        << QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 \\'cf}");
+    QTest::newRow("after text in a Central European font")
+        << QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0 \\'e8}");
+}
+
+// Greek typed on goes out as Windows-1253 escapes, whatever font it continues.
 void RichTextBoxTest::textRtfWritesGreekAsCodePageEscapes() {
+    QFETCH(QString, before);
     RichTextBox box;
+    showAndFocus(box, box);
     box.setFontCharset(161);
-    box.setText(QStringLiteral("Τετ"));
+    box.setTextRTF(before);
+    box.setSelStart(box.endPosition());
+    for (const QChar c : QStringLiteral(" Τετ $τ"))
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     const QString rtf = box.TextRTF();
-    QVERIFY2(rtf.contains(QStringLiteral("\\'d4\\'e5\\'f4")), qPrintable(rtf));
+    QVERIFY2(rtf.contains(QStringLiteral(" \\'d4\\'e5\\'f4 $\\'f4")), qPrintable(rtf));
     for (const QChar c : rtf)
         QVERIFY(c.unicode() < 0x80);
+    RichTextBox other;
+    other.setTextRTF(rtf);
+    QCOMPARE(other.Text(), box.Text());
 }
 
 void RichTextBoxTest::formattingOnlyReadsEmpty() {
