@@ -592,12 +592,13 @@ void RichTextBoxTest::selRtfOfTwoParagraphsAddsOneBreak() {
 void RichTextBoxTest::selRtfTakesUnsetFormatFromCaret() {
     RichTextBox box;
     box.setSelFontName(QStringLiteral("Arial"));
-    box.setSelFontSize(8);
+    box.setSelFontSize(14);
     box.setSelColor(Blue);
     box.setSelRTF(QStringLiteral("{\\rtf1\\ansi hello}"));
     QCOMPARE(box.Text(), QStringLiteral("hello"));
     select(box, 0, 5);
     QCOMPARE(box.SelFontName(), std::optional(QStringLiteral("Arial")));
+    QCOMPARE(box.SelFontSize(), std::optional(14.0));
     QCOMPARE(box.SelColor(), std::optional(Blue));
 }
 
