@@ -175,6 +175,8 @@ private slots:
     void selRtfOfOneParagraphAddsNoBreak();
     void selRtfOfTwoParagraphsAddsOneBreak();
     void selRtfTakesUnsetFormatFromCaret();
+    void selRtfTakesTheCaretsEffects_data();
+    void selRtfTakesTheCaretsEffects();
     void appendDocumentAddsAtTheEnd();
     void caretAtTheEndShowsTheNewestLine();
     void linesBreakBetweenWordsOnly_data();
@@ -600,6 +602,46 @@ void RichTextBoxTest::selRtfTakesUnsetFormatFromCaret() {
     QCOMPARE(box.SelFontName(), std::optional(QStringLiteral("Arial")));
     QCOMPARE(box.SelFontSize(), std::optional(14.0));
     QCOMPARE(box.SelColor(), std::optional(Blue));
+}
+
+void RichTextBoxTest::selRtfTakesTheCaretsEffects_data() {
+    QTest::addColumn<QString>("rtf");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underlineAndStrikethrough");
+    QTest::newRow("document states no effects")
+        << QStringLiteral("{\\rtf1\\ansi hello}") << true << true << true;
+    QTest::newRow("document switches bold off")
+        << QStringLiteral("{\\rtf1\\ansi\\b0 hello}") << false << true << true;
+    QTest::newRow("effects of a group end with it")
+        << QStringLiteral("{\\rtf1\\ansi{\\i0\\ul0 x}hello}") << true << true << true;
+    QTest::newRow("plain resets every effect")
+        << QStringLiteral("{\\rtf1\\ansi\\plain hello}") << false << false << false;
+    QTest::newRow("plain text") << QStringLiteral("hello") << true << true << true;
+}
+
+void RichTextBoxTest::selRtfTakesTheCaretsEffects() {
+    QFETCH(QString, rtf);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underlineAndStrikethrough);
+    RichTextBox box;
+    box.setText(QStringLiteral("abc "));
+    box.setSelStart(box.endPosition());
+    box.setSelBold(true);
+    box.setSelItalic(true);
+    box.setSelUnderline(true);
+    box.setSelStrikeThru(true);
+    box.setSelRTF(rtf);
+
+    QVERIFY(box.Text().endsWith(QStringLiteral("hello")));
+    select(box, box.endPosition() - 5, 5);
+    QCOMPARE(box.SelBold(), std::optional(bold));
+    QCOMPARE(box.SelItalic(), std::optional(italic));
+    QCOMPARE(box.SelUnderline(), std::optional(underlineAndStrikethrough));
+    QCOMPARE(box.SelStrikeThru(), std::optional(underlineAndStrikethrough));
+    select(box, 0, 4);
+    QCOMPARE(box.SelBold(), std::optional(false));
 }
 
 void RichTextBoxTest::appendDocumentAddsAtTheEnd() {
