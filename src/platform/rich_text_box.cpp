@@ -219,7 +219,8 @@ void RichTextBox::setSelText(const QString& text) {
 
 void RichTextBox::setSelRTF(const QString& rtf) {
     QTextCursor cursor = textCursor();
-    RichDocumentCursor::insert(cursor, Rtf::read(QStringView(rtf)));
+    const CharFormat insertion = RichDocumentCursor::toCharFormat(cursor.charFormat(), charset_);
+    RichDocumentCursor::insert(cursor, Rtf::read(QStringView(rtf), insertion));
     setTextCursor(cursor);
 }
 

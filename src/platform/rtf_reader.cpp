@@ -82,12 +82,16 @@ template <typename Unit> bool endsText(Unit c) {
 // One pass over the input with an explicit stack of group states; nothing recurses on the input.
 template <typename Unit> class Reader {
 public:
-    Reader(const Unit* data, qsizetype size)
+    Reader(const Unit* data, qsizetype size, const CharFormat& effects)
         : p_(data)
         , end_(data + size)
         , documentPage_(CodePage::windows(1252)) {
         if (!documentPage_)
             documentPage_ = &CodePage::greek();
+        initial_.bold = effects.bold;
+        initial_.italic = effects.italic;
+        initial_.underline = effects.underline;
+        initial_.strikethrough = effects.strikethrough;
     }
 
     RichDocument read() {
@@ -125,7 +129,7 @@ private:
     void openGroup() {
         skipUnits_ = 0;
         if (stack_.empty())
-            stack_.emplace_back();
+            stack_.push_back(initial_);
         else if (stack_.size() < MaxDepth)
             stack_.push_back(stack_.back());
         else
@@ -593,6 +597,7 @@ private:
 
     const Unit* p_;
     const Unit* const end_;
+    GroupState initial_; // the document's own group starts from it
     std::vector<GroupState> stack_;
     std::size_t overflow_ = 0;
     bool done_ = false;
@@ -615,7 +620,12 @@ private:
     bool dirty_ = true;
 };
 
-RichDocument plainTextDocument(QStringView text) {
+RichDocument plainTextDocument(QStringView text, const CharFormat& effects) {
+    CharFormat format;
+    format.bold = effects.bold;
+    format.italic = effects.italic;
+    format.underline = effects.underline;
+    format.strikethrough = effects.strikethrough;
     RichDocument document;
     qsizetype start = 0;
     while (start < text.size()) {
@@ -624,7 +634,7 @@ RichDocument plainTextDocument(QStringView text) {
             ++end;
         RichParagraph paragraph;
         if (end > start)
-            paragraph.runs.append(TextRun{text.sliced(start, end - start).toString(), {}});
+            paragraph.runs.append(TextRun{text.sliced(start, end - start).toString(), format});
         document.paragraphs.append(std::move(paragraph));
         if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
             ++end;
@@ -647,17 +657,22 @@ bool looksLikeRtf(QByteArrayView bytes) {
 
 RichDocument read(QByteArrayView rtf) {
     if (looksLikeRtf(rtf))
-        return Reader<unsigned char>(reinterpret_cast<const unsigned char*>(rtf.data()), rtf.size())
+        return Reader<unsigned char>(reinterpret_cast<const unsigned char*>(rtf.data()), rtf.size(),
+                                     {})
             .read();
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(rtf);
-    return plainTextDocument(utf8.hasError() ? CodePage::greek().decode(rtf) : text);
+    return plainTextDocument(utf8.hasError() ? CodePage::greek().decode(rtf) : text, {});
 }
 
 RichDocument read(QStringView rtf) {
+    return read(rtf, CharFormat{});
+}
+
+RichDocument read(QStringView rtf, const CharFormat& effects) {
     if (looksLikeRtf(rtf))
-        return Reader<char16_t>(rtf.utf16(), rtf.size()).read();
-    return plainTextDocument(rtf);
+        return Reader<char16_t>(rtf.utf16(), rtf.size(), effects).read();
+    return plainTextDocument(rtf, effects);
 }
 
 } // namespace Rtf

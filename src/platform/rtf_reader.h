@@ -15,6 +15,9 @@ namespace Rtf {
 RichDocument read(QByteArrayView rtf);
 // The same for RTF held as text, one character per byte (as the socket and the boxes hand it over).
 RichDocument read(QStringView rtf);
+// The same for text inserted where typing would have these effects: bold, italic, underline and
+// strikethrough hold where the document does not switch them, until its first \plain.
+RichDocument read(QStringView rtf, const CharFormat& effects);
 // True when the text starts like an RTF document ("{\rtf").
 bool looksLikeRtf(QStringView text);
 bool looksLikeRtf(QByteArrayView bytes);

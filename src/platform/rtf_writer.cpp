@@ -33,6 +33,8 @@ struct Font {
     const CodePage* page = nullptr;
 };
 
+constexpr int GreekCharset = 161;
+
 int halfPointsOf(double points) {
     if (!(points > 0))
         return 0;
@@ -159,15 +161,15 @@ private:
         for (const RichParagraph& paragraph : document_.paragraphs) {
             for (const TextRun& run : paragraph.runs) {
                 if (!run.text.isEmpty())
-                    formats_.push_back(writtenFormat(run.format));
+                    formats_.push_back(writtenFormat(run.format, run.text));
             }
-            formats_.push_back(writtenFormat(paragraph.markFormat));
+            formats_.push_back(writtenFormat(paragraph.markFormat, {}));
         }
     }
 
-    WrittenFormat writtenFormat(const CharFormat& format) {
+    WrittenFormat writtenFormat(const CharFormat& format, QStringView text) {
         WrittenFormat written;
-        written.font = fontIndex(format.fontName, format.charset);
+        written.font = fontIndex(format.fontName, writtenCharset(format.charset, text));
         written.halfPoints = halfPointsOf(format.size);
         written.color = colorIndex(format.color);
         written.bold = format.bold;
@@ -176,6 +178,23 @@ private:
         written.strikethrough = format.strikethrough;
         return written;
     }
+
+    // Greek letters always go out as Windows-1253 escapes, which the peer and the placeholders
+    // look for: a run whose font's character set lacks them is written in the same font declared
+    // Greek, whole, so that typed text stays one piece.
+    int writtenCharset(int charset, QStringView text) const {
+        const std::optional<int> declared =
+            charset == 0 ? std::nullopt : std::optional<int>(charset);
+        const CodePage& page = Rtf::fontCodePage(declared, page_);
+        if (&page == &page_)
+            return charset;
+        const bool lacksGreek = std::any_of(text.begin(), text.end(), [&](QChar c) {
+            return isGreek(c) && !page.toByte(c) && page_.toByte(c);
+        });
+        return lacksGreek ? GreekCharset : charset;
+    }
+
+    static bool isGreek(QChar c) { return c.unicode() >= 0x0370 && c.unicode() <= 0x03FF; }
 
     // Names are trimmed as the reader trims them, so that names differing only in blanks share
     // one entry both times.

@@ -149,6 +149,7 @@ private slots:
     void documentRoundTrip();
     void textRtfRoundTrip_data() { documentRoundTrip_data(); }
     void textRtfRoundTrip();
+    void textRtfWritesGreekAsCodePageEscapes_data();
     void textRtfWritesGreekAsCodePageEscapes();
     void formattingOnlyReadsEmpty();
     void textJoinsParagraphsWithCrLf();
@@ -174,6 +175,8 @@ private slots:
     void selRtfOfOneParagraphAddsNoBreak();
     void selRtfOfTwoParagraphsAddsOneBreak();
     void selRtfTakesUnsetFormatFromCaret();
+    void selRtfTakesTheCaretsEffects_data();
+    void selRtfTakesTheCaretsEffects();
     void appendDocumentAddsAtTheEnd();
     void caretAtTheEndShowsTheNewestLine();
     void linesBreakBetweenWordsOnly_data();
@@ -262,14 +265,34 @@ void RichTextBoxTest::textRtfRoundTrip() {
     QCOMPARE(other.Text(), text);
 }
 
+void RichTextBoxTest::textRtfWritesGreekAsCodePageEscapes_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("after nothing") << QString();
+    QTest::newRow("after text in a Greek font")
+        << QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fcharset161 Arial;}}\\f0 \\'e1}");
+    QTest::newRow("after text in a Cyrillic font")
+        << QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 \\'cf}");
+    QTest::newRow("after text in a Central European font")
+        << QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0 \\'e8}");
+}
+
+// Greek typed on goes out as Windows-1253 escapes, whatever font it continues.
 void RichTextBoxTest::textRtfWritesGreekAsCodePageEscapes() {
+    QFETCH(QString, before);
     RichTextBox box;
+    showAndFocus(box, box);
     box.setFontCharset(161);
-    box.setText(QStringLiteral("Τετ"));
+    box.setTextRTF(before);
+    box.setSelStart(box.endPosition());
+    for (const QChar c : QStringLiteral(" Τετ $τ"))
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     const QString rtf = box.TextRTF();
-    QVERIFY2(rtf.contains(QStringLiteral("\\'d4\\'e5\\'f4")), qPrintable(rtf));
+    QVERIFY2(rtf.contains(QStringLiteral(" \\'d4\\'e5\\'f4 $\\'f4")), qPrintable(rtf));
     for (const QChar c : rtf)
         QVERIFY(c.unicode() < 0x80);
+    RichTextBox other;
+    other.setTextRTF(rtf);
+    QCOMPARE(other.Text(), box.Text());
 }
 
 void RichTextBoxTest::formattingOnlyReadsEmpty() {
@@ -571,13 +594,54 @@ void RichTextBoxTest::selRtfOfTwoParagraphsAddsOneBreak() {
 void RichTextBoxTest::selRtfTakesUnsetFormatFromCaret() {
     RichTextBox box;
     box.setSelFontName(QStringLiteral("Arial"));
-    box.setSelFontSize(8);
+    box.setSelFontSize(14);
     box.setSelColor(Blue);
     box.setSelRTF(QStringLiteral("{\\rtf1\\ansi hello}"));
     QCOMPARE(box.Text(), QStringLiteral("hello"));
     select(box, 0, 5);
     QCOMPARE(box.SelFontName(), std::optional(QStringLiteral("Arial")));
+    QCOMPARE(box.SelFontSize(), std::optional(14.0));
     QCOMPARE(box.SelColor(), std::optional(Blue));
+}
+
+void RichTextBoxTest::selRtfTakesTheCaretsEffects_data() {
+    QTest::addColumn<QString>("rtf");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underlineAndStrikethrough");
+    QTest::newRow("document states no effects")
+        << QStringLiteral("{\\rtf1\\ansi hello}") << true << true << true;
+    QTest::newRow("document switches bold off")
+        << QStringLiteral("{\\rtf1\\ansi\\b0 hello}") << false << true << true;
+    QTest::newRow("effects of a group end with it")
+        << QStringLiteral("{\\rtf1\\ansi{\\i0\\ul0 x}hello}") << true << true << true;
+    QTest::newRow("plain resets every effect")
+        << QStringLiteral("{\\rtf1\\ansi\\plain hello}") << false << false << false;
+    QTest::newRow("plain text") << QStringLiteral("hello") << true << true << true;
+}
+
+void RichTextBoxTest::selRtfTakesTheCaretsEffects() {
+    QFETCH(QString, rtf);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underlineAndStrikethrough);
+    RichTextBox box;
+    box.setText(QStringLiteral("abc "));
+    box.setSelStart(box.endPosition());
+    box.setSelBold(true);
+    box.setSelItalic(true);
+    box.setSelUnderline(true);
+    box.setSelStrikeThru(true);
+    box.setSelRTF(rtf);
+
+    QVERIFY(box.Text().endsWith(QStringLiteral("hello")));
+    select(box, box.endPosition() - 5, 5);
+    QCOMPARE(box.SelBold(), std::optional(bold));
+    QCOMPARE(box.SelItalic(), std::optional(italic));
+    QCOMPARE(box.SelUnderline(), std::optional(underlineAndStrikethrough));
+    QCOMPARE(box.SelStrikeThru(), std::optional(underlineAndStrikethrough));
+    select(box, 0, 4);
+    QCOMPARE(box.SelBold(), std::optional(false));
 }
 
 void RichTextBoxTest::appendDocumentAddsAtTheEnd() {

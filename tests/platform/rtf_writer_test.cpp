@@ -52,6 +52,8 @@ private slots:
     void textReplacedInsideTheRtfReadsBack_data();
     void textReplacedInsideTheRtfReadsBack();
     void eachRunOnOneLine();
+    void greekLettersAreEscapesInEveryFont_data();
+    void greekLettersAreEscapesInEveryFont();
     void roundTrip_data();
     void roundTrip();
     void normalisedForms();
@@ -196,6 +198,39 @@ void RtfWriterTest::eachRunOnOneLine() {
     }
 }
 
+void RtfWriterTest::greekLettersAreEscapesInEveryFont_data() {
+    QTest::addColumn<int>("charset");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("escapes");
+
+    QTest::newRow("Cyrillic font") << 204 << u"Привет $τ"_qs << u"$\\'f4"_qs;
+    QTest::newRow("Central European font") << 238 << u"/εγώ čeština"_qs << u"/\\'e5\\'e3\\'fe"_qs;
+    QTest::newRow("Turkish font") << 162 << u"ğ ΑΒΓ"_qs << u"\\'c1\\'c2\\'c3"_qs;
+    QTest::newRow("Western font") << 0 << u"café $Α"_qs << u"$\\'c1"_qs;
+    QTest::newRow("Greek font") << 161 << u"$τ"_qs << u"$\\'f4"_qs;
+}
+
+// Placeholders and the Greek action keyword are found in the escaped form, whatever font the
+// text is in; the characters themselves read back unchanged.
+void RtfWriterTest::greekLettersAreEscapesInEveryFont() {
+    QFETCH(int, charset);
+    QFETCH(QString, text);
+    QFETCH(QString, escapes);
+    const RichDocument document{
+        {paragraph({TextRun{text, bold(format(u"Arial"_qs, 10, charset))}})}};
+
+    const QString rtf = Rtf::write(document);
+    QVERIFY2(rtf.contains(escapes), qPrintable(rtf));
+    const RichDocument read = Rtf::read(rtf);
+    QCOMPARE(read.plainText(), text);
+    QCOMPARE(read.paragraphs.size(), 1);
+    QCOMPARE(read.paragraphs[0].runs.size(), 1);
+    const CharFormat written = read.paragraphs[0].runs[0].format;
+    QCOMPARE(written.fontName, u"Arial"_qs);
+    QVERIFY(written.bold);
+    QCOMPARE(Rtf::write(read), rtf);
+}
+
 void RtfWriterTest::roundTrip_data() {
     QTest::addColumn<RichDocument>("document");
 
@@ -233,7 +268,7 @@ void RtfWriterTest::roundTrip_data() {
         {paragraph({TextRun{u"a\tb\t\x01\r\n\x7f"_qs, tahoma}, TextRun{u"\t"_qs, arial}})}};
     QTest::newRow("character sets") << RichDocument{
         {paragraph({TextRun{u"Greek in charset 0: αβγ é"_qs, format(u"Arial"_qs, 10, 0)},
-                    TextRun{u"Кириллица αβ"_qs, format(u"Arial"_qs, 10, 204)},
+                    TextRun{u"Кириллица"_qs, format(u"Arial"_qs, 10, 204)},
                     TextRun{u"Čeština ăéš"_qs, format(u"Arial"_qs, 10, 238)},
                     TextRun{u"Türkçe ğşİ"_qs, format(u"Arial"_qs, 10, 162)},
                     TextRun{u"symbol ·•"_qs, format(u"Symbol"_qs, 10, 2)},
