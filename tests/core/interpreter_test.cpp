@@ -54,6 +54,7 @@ private slots:
     void actionKeywordForms_data();
     void actionKeywordForms();
     void onlyTheFirstActionKeywordBecomesTheNickname();
+    void aKeywordSplitByFormattingStaysInPlace();
     void nicknamesAreInsertedAsTyped_data();
     void nicknamesAreInsertedAsTyped();
     void placeholders_data();
@@ -280,6 +281,30 @@ void InterpreterTest::onlyTheFirstActionKeywordBecomesTheNickname() {
     copy.enterLine(QStringLiteral("/me says /me"));
 
     QVERIFY(copy.f().rtbData->Text().endsWith(QStringLiteral("] Tester says /me")));
+}
+
+void InterpreterTest::aKeywordSplitByFormattingStaysInPlace() {
+    TestCopy copy(TestCopy::quietSettings());
+    copy.start();
+    LoopbackPeer peer;
+    QVERIFY(peer.connect(*copy.f().sckControl));
+    peer.take();
+    RichTextBox& commands = *copy.f().rtbCommands;
+    commands.setText(QStringLiteral("/me waves"));
+    commands.setSelStart(1);
+    commands.setSelLength(2);
+    commands.setSelBold(true);
+
+    QTest::keyClick(&commands, Qt::Key_Return);
+
+    QVERIFY(peer.waitForData());
+    const QString sent = peer.take();
+    const QString prefix = copy.p().IdentificationText + QLatin1Char('M');
+    QVERIFY(sent.startsWith(prefix));
+    QCOMPARE(Rtf::read(QStringView(sent).sliced(prefix.size())).plainText(),
+             QStringLiteral("/me waves"));
+    const QString shown = lastLine(*copy.f().rtbData);
+    QVERIFY2(shown.endsWith(QStringLiteral("] /me waves")), qPrintable(shown));
 }
 
 void InterpreterTest::nicknamesAreInsertedAsTyped_data() {
