@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -42,6 +44,9 @@ class InterpreterTest : public QObject {
 private slots:
     void keywordRecognition_data();
     void keywordRecognition();
+    void aCallLineReachesTheCallCollapsed_data();
+    void aCallLineReachesTheCallCollapsed();
+    void aStateAlreadyReachedOnlyEmptiesTheBox();
     void enterInAnEmptyBoxDoesNothing();
     void ctrlEnterInsertsNoLineBreak();
     void aMessageIsSentUnchanged();
@@ -49,6 +54,7 @@ private slots:
     void actionKeywordForms_data();
     void actionKeywordForms();
     void onlyTheFirstActionKeywordBecomesTheNickname();
+    void aKeywordSplitByFormattingStaysInPlace();
     void nicknamesAreInsertedAsTyped_data();
     void nicknamesAreInsertedAsTyped();
     void placeholders_data();
@@ -103,6 +109,59 @@ void InterpreterTest::keywordRecognition() {
         QCOMPARE(f.rtbData->Text(), QString());
     QCOMPARE(f.chkBold->Value(), boldAfter);
     QCOMPARE(copy.p().History[0], QStringLiteral("1"));
+}
+
+void InterpreterTest::aCallLineReachesTheCallCollapsed_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<bool>("isCall");
+
+    QTest::newRow("English in lower case") << "/call" << true;
+    QTest::newRow("Greek in lower case with its accent") << "/κλήση" << true;
+    QTest::newRow("Greek without its accent") << "/κληση" << false;
+}
+
+void InterpreterTest::aCallLineReachesTheCallCollapsed() {
+    QFETCH(QString, keyword);
+    QFETCH(bool, isCall);
+    QTcpServer callee;
+    QVERIFY(callee.listen(QHostAddress::LocalHost, 0));
+    const QString port = QString::number(callee.serverPort());
+    TestCopy copy(TestCopy::quietSettings());
+    copy.start();
+    const QString line = keyword + QStringLiteral("  127.0.0.1   ") + port + QLatin1Char(' ');
+
+    copy.enterLine(line);
+
+    Parlavox& p = copy.p();
+    QCOMPARE(p.IsCalling, isCall);
+    if (!isCall) {
+        QVERIFY2(copy.f().rtbData->Text().endsWith(QStringLiteral("<Tester>") + line),
+                 qPrintable(copy.f().rtbData->Text()));
+        return;
+    }
+    QCOMPARE(p.CommandArgument, keyword + QStringLiteral(" 127.0.0.1 ") + port);
+    QCOMPARE(p.RemoteHost, QStringLiteral("127.0.0.1"));
+    QCOMPARE(p.RemotePort, callee.serverPort());
+    QCOMPARE(copy.f().rtbCommands->Text(), QString());
+}
+
+void InterpreterTest::aStateAlreadyReachedOnlyEmptiesTheBox() {
+    TestCopy copy(TestCopy::quietSettings());
+    copy.start();
+    copy.enterLine(QStringLiteral("/BOLD"));
+    QVERIFY(copy.f().chkBold->Value());
+    const QString settings = copy.settingsText();
+    const std::array<QString, 51> history = copy.p().History;
+
+    copy.enterLine(QStringLiteral("/BOLD"));
+
+    QVERIFY(copy.f().chkBold->Value());
+    QVERIFY(copy.p().LocalBold);
+    QCOMPARE(copy.f().rtbCommands->Text(), QString());
+    QCOMPARE(copy.f().rtbData->Text(), QString());
+    QCOMPARE(copy.settingsText(), settings);
+    QCOMPARE(copy.p().History[0], QStringLiteral("2"));
+    QCOMPARE(copy.p().History[1], history[1]);
 }
 
 void InterpreterTest::enterInAnEmptyBoxDoesNothing() {
@@ -222,6 +281,30 @@ void InterpreterTest::onlyTheFirstActionKeywordBecomesTheNickname() {
     copy.enterLine(QStringLiteral("/me says /me"));
 
     QVERIFY(copy.f().rtbData->Text().endsWith(QStringLiteral("] Tester says /me")));
+}
+
+void InterpreterTest::aKeywordSplitByFormattingStaysInPlace() {
+    TestCopy copy(TestCopy::quietSettings());
+    copy.start();
+    LoopbackPeer peer;
+    QVERIFY(peer.connect(*copy.f().sckControl));
+    peer.take();
+    RichTextBox& commands = *copy.f().rtbCommands;
+    commands.setText(QStringLiteral("/me waves"));
+    commands.setSelStart(1);
+    commands.setSelLength(2);
+    commands.setSelBold(true);
+
+    QTest::keyClick(&commands, Qt::Key_Return);
+
+    QVERIFY(peer.waitForData());
+    const QString sent = peer.take();
+    const QString prefix = copy.p().IdentificationText + QLatin1Char('M');
+    QVERIFY(sent.startsWith(prefix));
+    QCOMPARE(Rtf::read(QStringView(sent).sliced(prefix.size())).plainText(),
+             QStringLiteral("/me waves"));
+    const QString shown = lastLine(*copy.f().rtbData);
+    QVERIFY2(shown.endsWith(QStringLiteral("] /me waves")), qPrintable(shown));
 }
 
 void InterpreterTest::nicknamesAreInsertedAsTyped_data() {
