@@ -32,6 +32,8 @@ FrmAbout::FrmAbout(Parlavox& p, QWidget* parent)
            twipsToPixels(*this, AboutBoxDesign::ClientHeight));
     freeSizer1 = new ProportionalResizer(this, size());
     freeSizer1->setObjectName(QStringLiteral("freeSizer1"));
+    // A copy that ends (a failure report answered Yes) takes its About box with it.
+    connect(&p_, &Parlavox::ended, this, &QDialog::reject);
 }
 
 FrmAbout::~FrmAbout() = default;
@@ -136,5 +138,11 @@ void ShowAboutBox(Parlavox& p) {
     box.load();
     if (p.isEnded())
         return;
+    // The events that run while the box is open are handlers of their own, not nested in the
+    // caller's; a copy ended by one of them unwinds a nested caller once the box has closed.
+    const int depth = std::exchange(p.handlerDepth, 0);
     box.exec();
+    p.handlerDepth = depth;
+    if (p.isEnded() && depth > 0)
+        throw ProgramEnded{};
 }
