@@ -6,6 +6,8 @@
 #include "platform/rich_text_box.h"
 #include "shell/frm_main.h"
 
+#include <utility>
+
 namespace {
 
 QString messageText(bool greek, int number, const QString& description) {
@@ -64,6 +66,20 @@ HandlerScope::HandlerScope(Parlavox& p)
 
 HandlerScope::~HandlerScope() {
     --p_.handlerDepth;
+}
+
+ModalScope::ModalScope(Parlavox& p)
+    : p_(p)
+    , depth_(std::exchange(p.handlerDepth, 0)) {}
+
+ModalScope::~ModalScope() {
+    p_.handlerDepth = depth_;
+}
+
+void ModalScope::closed() const {
+    p_.handlerDepth = depth_;
+    if (p_.isEnded() && depth_ > 0)
+        throw ProgramEnded{};
 }
 
 void ReportHandlerFailure(Parlavox& p, int number, const QString& description,

@@ -138,11 +138,7 @@ void ShowAboutBox(Parlavox& p) {
     box.load();
     if (p.isEnded())
         return;
-    // The events that run while the box is open are handlers of their own, not nested in the
-    // caller's; a copy ended by one of them unwinds a nested caller once the box has closed.
-    const int depth = std::exchange(p.handlerDepth, 0);
+    const ModalScope modal(p);
     box.exec();
-    p.handlerDepth = depth;
-    if (p.isEnded() && depth > 0)
-        throw ProgramEnded{};
+    modal.closed();
 }

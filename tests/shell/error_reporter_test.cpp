@@ -8,8 +8,13 @@
 #include "shell/frm_main.h"
 #include "test_copy.h"
 
+#include <QDialog>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -230,6 +235,41 @@ private slots:
         QVERIFY(outerResumed);
         QVERIFY(!p.isEnded());
         QCOMPARE(copy.prompter.records().size(), std::size_t(1));
+    }
+
+    void aCopyEndedWhileAMessageBoxIsOpenStopsTheHandlerThatAsked() {
+        TestCopy copy(TestCopy::quietSettings());
+        copy.start();
+        Parlavox& p = copy.p();
+        bool resumed = false;
+        bool inner = false;
+        // The question's box runs an event loop of its own, in which a timer tick fails.
+        copy.prompter.whenShown = [&](const ScriptedPrompter::Record&) {
+            if (std::exchange(inner, true))
+                return;
+            QDialog box;
+            // The program's event loops all leave once the copy has ended, after the event.
+            QObject::connect(&p, &Parlavox::ended, &box, &QDialog::reject, Qt::QueuedConnection);
+            QTimer::singleShot(0, &p, [&p] {
+                RunHandler(p, "226", Closing::Focus,
+                           [] { failingStep(ErrorNumber::Overflow, "Overflow"); });
+            });
+            box.exec();
+        };
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("exception")));
+        copy.prompter.answer(Prompt::Answer::Yes); // the failure report
+        copy.prompter.answer(Prompt::Answer::No);  // the question
+        RunHandler(p, "204", Closing::Focus, [&] {
+            p.prompter().messageBox(QStringLiteral("Go on?"), QStringLiteral("Question"),
+                                    Prompt::Buttons::YesNo, Prompt::Icon::Question,
+                                    Prompt::Answer::No);
+            resumed = true;
+        });
+
+        QCOMPARE(copy.prompter.titles(),
+                 (QStringList{QStringLiteral("Question"), QStringLiteral("Parlavox, 226.")}));
+        QVERIFY(p.isEnded());
+        QVERIFY(!resumed);
     }
 };
 
