@@ -86,7 +86,12 @@ void ReportHandlerFailure(Parlavox& p, int number, const QString& description,
                           const QString& location, Closing closing) {
     if (p.isEnded())
         return;
-    ReportError(p, number, description, location, *p.frmMain().sckControl);
+    try {
+        ReportError(p, number, description, location, *p.frmMain().sckControl);
+    } catch (const ProgramEnded&) {
+        // The copy ended while the report was open: the handler leaves as after a Yes.
+        return;
+    }
     runClosingStep(p, closing);
 }
 

@@ -237,13 +237,25 @@ private slots:
         QCOMPARE(copy.prompter.records().size(), std::size_t(1));
     }
 
+    void aCopyEndedWhileAMessageBoxIsOpenStopsTheHandlerThatAsked_data() {
+        QTest::addColumn<bool>("bodyFails");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("a question of the handler")
+            << false << QStringList{QStringLiteral("Question"), QStringLiteral("Parlavox, 226.")};
+        QTest::newRow("the handler's own failure report")
+            << true
+            << QStringList{QStringLiteral("Parlavox, 204."), QStringLiteral("Parlavox, 226.")};
+    }
+
     void aCopyEndedWhileAMessageBoxIsOpenStopsTheHandlerThatAsked() {
+        QFETCH(bool, bodyFails);
+        QFETCH(QStringList, titles);
         TestCopy copy(TestCopy::quietSettings());
         copy.start();
         Parlavox& p = copy.p();
         bool resumed = false;
         bool inner = false;
-        // The question's box runs an event loop of its own, in which a timer tick fails.
+        // The first box runs an event loop of its own, in which a timer tick fails.
         copy.prompter.whenShown = [&](const ScriptedPrompter::Record&) {
             if (std::exchange(inner, true))
                 return;
@@ -257,17 +269,18 @@ private slots:
             box.exec();
         };
         QTest::failOnWarning(QRegularExpression(QStringLiteral("exception")));
-        copy.prompter.answer(Prompt::Answer::Yes); // the failure report
-        copy.prompter.answer(Prompt::Answer::No);  // the question
+        copy.prompter.answer(Prompt::Answer::Yes); // the tick's failure report
+        copy.prompter.answer(Prompt::Answer::No);  // the first box
         RunHandler(p, "204", Closing::Focus, [&] {
+            if (bodyFails)
+                failingStep(ErrorNumber::PermissionDenied, "Permission denied");
             p.prompter().messageBox(QStringLiteral("Go on?"), QStringLiteral("Question"),
                                     Prompt::Buttons::YesNo, Prompt::Icon::Question,
                                     Prompt::Answer::No);
             resumed = true;
         });
 
-        QCOMPARE(copy.prompter.titles(),
-                 (QStringList{QStringLiteral("Question"), QStringLiteral("Parlavox, 226.")}));
+        QCOMPARE(copy.prompter.titles(), titles);
         QVERIFY(p.isEnded());
         QVERIFY(!resumed);
     }
