@@ -14,6 +14,7 @@
 #include "platform/text_help_viewer.h"
 #include "shell/frm_main.h"
 #include "shell/main_window_events.h"
+#include "shell/modal_services.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -42,8 +43,12 @@ Parlavox::Parlavox(Services services)
         ownedRegistry_ = std::make_unique<DesktopRegistry>();
     if (!services.starter)
         ownedStarter_ = std::make_unique<DesktopProgramStarter>();
-    prompter_ = services.prompter ? services.prompter : ownedPrompter_.get();
-    dialogs_ = services.dialogs ? services.dialogs : ownedDialogs_.get();
+    modalPrompter_ = std::make_unique<ModalPrompter>(*this, services.prompter ? *services.prompter
+                                                                              : *ownedPrompter_);
+    modalDialogs_ = std::make_unique<ModalDialogs>(*this, services.dialogs ? *services.dialogs
+                                                                           : *ownedDialogs_);
+    prompter_ = modalPrompter_.get();
+    dialogs_ = modalDialogs_.get();
     help_ = services.help ? services.help : ownedHelp_.get();
     registry_ = services.registry ? services.registry : ownedRegistry_.get();
     starter_ = services.starter ? services.starter : ownedStarter_.get();

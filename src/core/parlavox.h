@@ -74,6 +74,8 @@ private:
     std::unique_ptr<HelpViewer> ownedHelp_;
     std::unique_ptr<Registry> ownedRegistry_;
     std::unique_ptr<ProgramStarter> ownedStarter_;
+    std::unique_ptr<Prompter> modalPrompter_;
+    std::unique_ptr<CommonDialogs> modalDialogs_;
     Prompter* prompter_ = nullptr;
     CommonDialogs* dialogs_ = nullptr;
     HelpViewer* help_ = nullptr;

@@ -6,6 +6,8 @@
 #include "platform/rich_text_box.h"
 #include "shell/frm_main.h"
 
+#include <utility>
+
 namespace {
 
 QString messageText(bool greek, int number, const QString& description) {
@@ -66,11 +68,30 @@ HandlerScope::~HandlerScope() {
     --p_.handlerDepth;
 }
 
+ModalScope::ModalScope(Parlavox& p)
+    : p_(p)
+    , depth_(std::exchange(p.handlerDepth, 0)) {}
+
+ModalScope::~ModalScope() {
+    p_.handlerDepth = depth_;
+}
+
+void ModalScope::closed() const {
+    p_.handlerDepth = depth_;
+    if (p_.isEnded() && depth_ > 0)
+        throw ProgramEnded{};
+}
+
 void ReportHandlerFailure(Parlavox& p, int number, const QString& description,
                           const QString& location, Closing closing) {
     if (p.isEnded())
         return;
-    ReportError(p, number, description, location, *p.frmMain().sckControl);
+    try {
+        ReportError(p, number, description, location, *p.frmMain().sckControl);
+    } catch (const ProgramEnded&) {
+        // The copy ended while the report was open: the handler leaves as after a Yes.
+        return;
+    }
     runClosingStep(p, closing);
 }
 

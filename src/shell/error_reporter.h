@@ -32,6 +32,23 @@ private:
     bool nested_;
 };
 
+// Spans a modal window, message box or dialog: what runs while it is open are handlers of their
+// own, not nested in the caller's, since no failure may unwind through the window's event loop.
+class ModalScope {
+public:
+    explicit ModalScope(Parlavox& p);
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+    // Once the window has closed: a copy ended meanwhile unwinds a nested caller.
+    void closed() const;
+
+private:
+    Parlavox& p_;
+    int depth_;
+};
+
 void ReportHandlerFailure(Parlavox& p, int number, const QString& description,
                           const QString& location, Closing closing);
 [[noreturn]] void ContinueEnding();

@@ -32,6 +32,8 @@ FrmAbout::FrmAbout(Parlavox& p, QWidget* parent)
            twipsToPixels(*this, AboutBoxDesign::ClientHeight));
     freeSizer1 = new ProportionalResizer(this, size());
     freeSizer1->setObjectName(QStringLiteral("freeSizer1"));
+    // A copy that ends (a failure report answered Yes) takes its About box with it.
+    connect(&p_, &Parlavox::ended, this, &QDialog::reject);
 }
 
 FrmAbout::~FrmAbout() = default;
@@ -136,5 +138,7 @@ void ShowAboutBox(Parlavox& p) {
     box.load();
     if (p.isEnded())
         return;
+    const ModalScope modal(p);
     box.exec();
+    modal.closed();
 }

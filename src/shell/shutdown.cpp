@@ -115,6 +115,8 @@ void CommandExit(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, Rich
 }
 
 void FileExitClick(Parlavox& p) {
+    // A menu item hands its command procedure the bare keyword as its command line.
+    p.CommandArgument = QStringLiteral("/EXIT");
     exitAndUnload(p);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/command_button.h"
 #include "platform/label.h"
 #include "shell/about_box_design.h"
+#include "shell/error_reporter.h"
 #include "shell/frm_about.h"
 #include "shell/frm_main.h"
 #include "shell/language.h"
@@ -71,6 +72,7 @@ private slots:
     void theCopyrightElementsAndHelpAboutOpenIt_data();
     void theCopyrightElementsAndHelpAboutOpenIt();
     void aRightPressOnTheCopyrightOpensNothing();
+    void aFailureReportedWhileTheBoxIsOpenCanEndTheCopy();
 
 private:
     std::unique_ptr<TestCopy> copy_;
@@ -313,6 +315,29 @@ void AboutBoxTest::aRightPressOnTheCopyrightOpensNothing() {
     QTest::mouseRelease(f.lblCopyright, Qt::RightButton);
     QCOMPARE(copy_->help.shown.size(), std::size_t(1));
     QCOMPARE(copy_->help.shown[0].topic, 10140);
+}
+
+void AboutBoxTest::aFailureReportedWhileTheBoxIsOpenCanEndTheCopy() {
+    Parlavox& p = copy_->p();
+    bool callerResumed = false;
+    bool boxWasOpen = false;
+    copy_->prompter.answer(Answer::Yes);
+    // "/HELPABOUT" opens the box from inside the interpreter; a timer tick fails meanwhile.
+    RunHandler(p, "204", Closing::Focus, [&] {
+        QTimer::singleShot(0, &p, [&] {
+            boxWasOpen = qobject_cast<FrmAbout*>(QApplication::activeModalWidget()) != nullptr;
+            RunHandler(p, "226", Closing::Focus,
+                       [] { throw Failure(ErrorNumber::Overflow, QStringLiteral("Overflow")); });
+        });
+        ShowAboutBox(p);
+        callerResumed = true;
+    });
+
+    QVERIFY(boxWasOpen);
+    QCOMPARE(copy_->prompter.last().title, QStringLiteral("Parlavox, 226."));
+    QVERIFY(p.isEnded());
+    QVERIFY(!callerResumed);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(AboutBoxTest)

@@ -8,8 +8,13 @@
 #include "shell/frm_main.h"
 #include "test_copy.h"
 
+#include <QDialog>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -230,6 +235,54 @@ private slots:
         QVERIFY(outerResumed);
         QVERIFY(!p.isEnded());
         QCOMPARE(copy.prompter.records().size(), std::size_t(1));
+    }
+
+    void aCopyEndedWhileAMessageBoxIsOpenStopsTheHandlerThatAsked_data() {
+        QTest::addColumn<bool>("bodyFails");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("a question of the handler")
+            << false << QStringList{QStringLiteral("Question"), QStringLiteral("Parlavox, 226.")};
+        QTest::newRow("the handler's own failure report")
+            << true
+            << QStringList{QStringLiteral("Parlavox, 204."), QStringLiteral("Parlavox, 226.")};
+    }
+
+    void aCopyEndedWhileAMessageBoxIsOpenStopsTheHandlerThatAsked() {
+        QFETCH(bool, bodyFails);
+        QFETCH(QStringList, titles);
+        TestCopy copy(TestCopy::quietSettings());
+        copy.start();
+        Parlavox& p = copy.p();
+        bool resumed = false;
+        bool inner = false;
+        // The first box runs an event loop of its own, in which a timer tick fails.
+        copy.prompter.whenShown = [&](const ScriptedPrompter::Record&) {
+            if (std::exchange(inner, true))
+                return;
+            QDialog box;
+            // The program's event loops all leave once the copy has ended, after the event.
+            QObject::connect(&p, &Parlavox::ended, &box, &QDialog::reject, Qt::QueuedConnection);
+            QTimer::singleShot(0, &p, [&p] {
+                RunHandler(p, "226", Closing::Focus,
+                           [] { failingStep(ErrorNumber::Overflow, "Overflow"); });
+            });
+            box.exec();
+        };
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("exception")));
+        copy.prompter.answer(Prompt::Answer::Yes); // the tick's failure report
+        copy.prompter.answer(Prompt::Answer::No);  // the first box
+        RunHandler(p, "204", Closing::Focus, [&] {
+            if (bodyFails)
+                failingStep(ErrorNumber::PermissionDenied, "Permission denied");
+            p.prompter().messageBox(QStringLiteral("Go on?"), QStringLiteral("Question"),
+                                    Prompt::Buttons::YesNo, Prompt::Icon::Question,
+                                    Prompt::Answer::No);
+            resumed = true;
+        });
+
+        QCOMPARE(copy.prompter.titles(), titles);
+        QVERIFY(p.isEnded());
+        QVERIFY(!resumed);
     }
 };
 

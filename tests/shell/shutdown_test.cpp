@@ -188,9 +188,11 @@ void ShutdownTest::fileExitAsksTheSameQuestion() {
     TestCopy copy(TestCopy::quietSettings());
     copy.start();
     enter(copy.p(), State::Waiting);
+    copy.p().CommandArgument = QStringLiteral("/NICK Someone");
     copy.prompter.answer(Answer::No);
     copy.f().mnuFileExit->trigger();
     QVERIFY(!copy.p().isEnded());
+    QCOMPARE(copy.p().CommandArgument, QStringLiteral("/EXIT"));
     copy.prompter.answer(Answer::Yes);
     copy.f().mnuFileExit->trigger();
     QVERIFY(copy.p().isEnded());
