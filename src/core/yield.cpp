@@ -6,11 +6,7 @@
 #include <QCoreApplication>
 
 void YieldToEvents(Parlavox& p, QEventLoop::ProcessEventsFlags flags) {
-    // Events run here are handlers of their own, not nested in the caller's.
-    const int depth = p.handlerDepth;
-    p.handlerDepth = 0;
+    const EventLoopScope own(p);
     QCoreApplication::processEvents(flags);
-    p.handlerDepth = depth;
-    if (p.isEnded() && depth > 0)
-        throw ProgramEnded{};
+    own.closed();
 }

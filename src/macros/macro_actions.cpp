@@ -151,25 +151,11 @@ void saveMacro(Parlavox& p) {
     commands.setText(QString());
 }
 
-// The editor's handlers run in its own event loop, not nested in this operation: a copy ended by
-// one of them unwinds this operation once the editor has closed.
+// A copy ended by one of the editor's handlers unwinds this operation once the editor has closed.
 void showEditor(Parlavox& p) {
-    struct OwnHandlers {
-        explicit OwnHandlers(Parlavox& p)
-            : p(p)
-            , depth(p.handlerDepth) {
-            p.handlerDepth = 0;
-        }
-        ~OwnHandlers() { p.handlerDepth = depth; }
-        Parlavox& p;
-        const int depth;
-    };
-    {
-        const OwnHandlers own(p);
-        p.runMacroEditor(p);
-    }
-    if (p.isEnded())
-        throw ProgramEnded{};
+    const EventLoopScope editor(p);
+    p.runMacroEditor(p);
+    editor.closed();
 }
 
 void editMacros(Parlavox& p) {

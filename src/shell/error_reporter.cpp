@@ -68,15 +68,15 @@ HandlerScope::~HandlerScope() {
     --p_.handlerDepth;
 }
 
-ModalScope::ModalScope(Parlavox& p)
+EventLoopScope::EventLoopScope(Parlavox& p)
     : p_(p)
     , depth_(std::exchange(p.handlerDepth, 0)) {}
 
-ModalScope::~ModalScope() {
+EventLoopScope::~EventLoopScope() {
     p_.handlerDepth = depth_;
 }
 
-void ModalScope::closed() const {
+void EventLoopScope::closed() const {
     p_.handlerDepth = depth_;
     if (p_.isEnded() && depth_ > 0)
         throw ProgramEnded{};

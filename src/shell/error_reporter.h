@@ -32,16 +32,17 @@ private:
     bool nested_;
 };
 
-// Spans a modal window, message box or dialog: what runs while it is open are handlers of their
-// own, not nested in the caller's, since no failure may unwind through the window's event loop.
-class ModalScope {
+// Spans an event loop run inside a handler (a yield, a modal window, message box or dialog): what
+// runs meanwhile are handlers of their own, not nested in the caller's, since no failure may
+// unwind through the loop.
+class EventLoopScope {
 public:
-    explicit ModalScope(Parlavox& p);
-    ~ModalScope();
-    ModalScope(const ModalScope&) = delete;
-    ModalScope& operator=(const ModalScope&) = delete;
+    explicit EventLoopScope(Parlavox& p);
+    ~EventLoopScope();
+    EventLoopScope(const EventLoopScope&) = delete;
+    EventLoopScope& operator=(const EventLoopScope&) = delete;
 
-    // Once the window has closed: a copy ended meanwhile unwinds a nested caller.
+    // Once the loop is over: a copy ended meanwhile unwinds a nested caller.
     void closed() const;
 
 private:

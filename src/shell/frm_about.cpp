@@ -138,7 +138,7 @@ void ShowAboutBox(Parlavox& p) {
     box.load();
     if (p.isEnded())
         return;
-    const ModalScope modal(p);
+    const EventLoopScope modal(p);
     box.exec();
     modal.closed();
 }

@@ -5,7 +5,7 @@
 namespace {
 
 template <class Show> auto whileModal(Parlavox& p, Show&& show) {
-    const ModalScope modal(p);
+    const EventLoopScope modal(p);
     auto result = show();
     modal.closed();
     return result;

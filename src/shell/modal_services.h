@@ -5,7 +5,7 @@
 
 class Parlavox;
 
-// The copy's message boxes and common dialogs, each spanned by a ModalScope: a failure report
+// The copy's message boxes and common dialogs, each spanned by an EventLoopScope: a failure report
 // answered Yes while one of them is open ends the copy without unwinding through its event loop.
 class ModalPrompter final : public Prompter {
 public:
