@@ -1,8 +1,8 @@
 #include "shutdown.h"
 
+#include "connection/connection_notice.h"
+#include "connection/status_lines.h"
 #include "core/parlavox.h"
-#include "core/stamps.h"
-#include "files/dialogue_log.h"
 #include "platform/label.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
@@ -60,23 +60,11 @@ std::optional<QString> situation(const Parlavox& p) {
     return std::nullopt;
 }
 
-QString disconnectedStatus(const Parlavox& p) {
-    const QString values = p.RemoteIP + QStringLiteral(" / ") + QString::number(p.RemotePort);
-    if (p.IsGreek)
-        return QStringLiteral("Διεύθυνση IP απομακρυσμένου υπολογιστή / θύρα: ") + values +
-               QStringLiteral(". ") + QStringLiteral("Αποσυνδεθήκατε.");
-    return QStringLiteral("Remote computer IP address / port: ") + values + QStringLiteral(". ") +
-           QStringLiteral("Disconnected.");
-}
-
 // The connection ends with the program: the status line and the log say so.
 void recordDisconnection(Parlavox& p, SocketControl& socket) {
-    const QString status = disconnectedStatus(p);
+    const QString status = StatusLine::forClosedByUser(p);
     p.frmMain().lblStatus->setText(status);
-    AppendToLog(p,
-                QStringLiteral("[") + DateStamp() + QStringLiteral("_") + TimeStamp() +
-                    QStringLiteral("]***** ") + status,
-                socket);
+    WriteConnectionNotice(p, status, socket);
     p.LogActive = false;
 }
 
