@@ -16,6 +16,20 @@ QString topicTitle(const HelpFile& file, int number) {
     return found->title;
 }
 
+constexpr QChar WordJoiner(0x2060);
+
+// Rich text breaks lines by the text alone: a typed command keeps to one line only where every
+// space is a no-break space and a joiner follows every slash ("/CALL" could break after "/").
+QString keptOnOneLine(const QString& typed) {
+    QString kept;
+    for (const QChar c : typed) {
+        kept += c == u' ' ? QChar(QChar::Nbsp) : c;
+        if (c == u'/')
+            kept += WordJoiner;
+    }
+    return kept;
+}
+
 // Escapes the text, then turns {N} into references and `...` into typed text.
 QString spans(const HelpFile& file, const QString& text, bool links) {
     static const QRegularExpression markup(QStringLiteral("\\{(\\d{1,9})\\}|`([^`]*)`"));
@@ -32,9 +46,8 @@ QString spans(const HelpFile& file, const QString& text, bool links) {
             html += links ? QStringLiteral("<a href=\"topic:%1\">%2</a>").arg(number).arg(title)
                           : QStringLiteral("<i>%1</i>").arg(title);
         } else {
-            // What is typed stays on one line, as it must be typed.
-            html += QStringLiteral("<code style=\"white-space:nowrap\">%1</code>")
-                        .arg(match.captured(2).toHtmlEscaped());
+            html += QStringLiteral("<code>%1</code>")
+                        .arg(keptOnOneLine(match.captured(2)).toHtmlEscaped());
         }
     }
     return html + text.mid(done).toHtmlEscaped();
@@ -95,6 +108,12 @@ QString topic(const HelpFile& file, int number, bool links) {
         return {};
     return QStringLiteral("<h3>") + found->title.toHtmlEscaped() + QStringLiteral("</h3>") +
            render(file, found->text, links);
+}
+
+QString asWritten(QString shown) {
+    shown.remove(WordJoiner);
+    shown.replace(QChar(QChar::Nbsp), u' ');
+    return shown;
 }
 
 } // namespace HelpPage

@@ -12,4 +12,7 @@ QString contents(const HelpFile& file);
 QString topic(const HelpFile& file, int number, bool links);
 // Section text in the format of help_file.h (one line per list item).
 QString render(const HelpFile& file, const QString& text, bool links);
+// Copied help text as it was written: typed text is shown with joiners and no-break spaces that
+// keep it on one line, and must be pasted as it is typed.
+QString asWritten(QString shown);
 } // namespace HelpPage

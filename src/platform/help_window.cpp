@@ -5,15 +5,34 @@
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+// Copies help text as it was written, so that a command copied from the help can be pasted.
+class HelpBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        auto* data = new QMimeData;
+        data->setText(HelpPage::asWritten(textCursor().selection().toPlainText()));
+        return data;
+    }
+};
+
+} // namespace
 
 HelpWindow::HelpWindow(std::function<bool()> isGreek, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , isGreek_(std::move(isGreek))
-    , browser_(new QTextBrowser(this))
+    , browser_(new HelpBrowser(this))
     , contentsButton_(new QPushButton(this))
     , backButton_(new QPushButton(this)) {
     setObjectName(QStringLiteral("helpWindow"));

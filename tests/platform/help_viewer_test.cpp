@@ -4,9 +4,12 @@
 #include "platform/help_window.h"
 #include "platform/text_help_viewer.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 
 namespace {
@@ -38,6 +41,7 @@ private slots:
     void parsesTitleContentsAndTopics();
     void rendersParagraphsListsHeadingsLinksAndTypedText();
     void aReferenceWithoutLinksShowsTheTitle();
+    void typedTextStaysOnOneLineAndCopiesAsTyped();
     void theContentsWindowFollowsLinksAndGoesBack();
     void whatsThisShowsTheTopicInAPopup();
     void aMissingFileIsSaidInTheInterfaceLanguage_data();
@@ -82,11 +86,10 @@ void HelpViewerTest::parsesTitleContentsAndTopics() {
 void HelpViewerTest::rendersParagraphsListsHeadingsLinksAndTypedText() {
     const HelpFile help = HelpFile::parse(sample);
     QCOMPARE(HelpPage::topic(help, 10010, true),
-             QStringLiteral(
-                 "<h3>Status line</h3><p>Shows what the connection is doing. It is "
-                 "light orange.</p><p>Type <code style=\"white-space:nowrap\">/WAIT</code> &amp; "
-                 "see <a "
-                 "href=\"topic:10020\">Date &lt;and&gt; time</a>.</p>"));
+             QStringLiteral("<h3>Status line</h3><p>Shows what the connection is doing. It is "
+                            "light orange.</p><p>Type <code>/\u2060WAIT</code> &amp; "
+                            "see <a "
+                            "href=\"topic:10020\">Date &lt;and&gt; time</a>.</p>"));
     QCOMPARE(HelpPage::contents(help),
              QStringLiteral("<h2>Sample help</h2><p>Start here.</p><h3>The panel</h3><ul><li><a "
                             "href=\"topic:10010\">Status line</a></li><li><a "
@@ -99,6 +102,31 @@ void HelpViewerTest::aReferenceWithoutLinksShowsTheTitle() {
     const QString popup = HelpPage::topic(help, 10010, false);
     QVERIFY(popup.contains(QStringLiteral("<i>Date &lt;and&gt; time</i>")));
     QVERIFY(!popup.contains(QStringLiteral("href")));
+}
+
+// However narrow the window, a command is never broken across lines, and copied from the help it
+// pastes as it must be typed.
+void HelpViewerTest::typedTextStaysOnOneLineAndCopiesAsTyped() {
+    const QString typed = QStringLiteral("/CALL 192.168.1.20 5000");
+    const HelpFile help =
+        HelpFile::parse(QStringLiteral("[topic 1] Call\r\nType `%1` to call.\r\n").arg(typed));
+    QTextBrowser browser;
+    browser.setHtml(HelpPage::topic(help, 1, true));
+    const QString shown = browser.document()->toRawText();
+    const qsizetype start = shown.indexOf(u'/');
+    const qsizetype end = shown.indexOf(QStringLiteral(" to call"));
+    QVERIFY(start > 0 && end > start);
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+    lines.setPosition(start);
+    QVERIFY2(lines.toNextBoundary() >= end, qPrintable(shown.mid(start, end - start)));
+
+    TextHelpViewer viewer([this] { return greek_; }, [] { return nullptr; });
+    viewer.showContents(write(QStringLiteral("[contents]\r\nType `%1` to call.\r\n").arg(typed)));
+    QTextBrowser& window = *viewer.window()->browser();
+    window.selectAll();
+    window.copy();
+    QVERIFY2(QGuiApplication::clipboard()->text().contains(typed),
+             qPrintable(QGuiApplication::clipboard()->text()));
 }
 
 void HelpViewerTest::theContentsWindowFollowsLinksAndGoesBack() {
