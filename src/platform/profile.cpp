@@ -167,7 +167,12 @@ void WritePrivateProfileString(const QString& section, const QString& key, const
         lines << QLatin1Char('[') + section.trimmed() + QLatin1Char(']');
         lines << key.trimmed() + QLatin1Char('=') + oneLine;
     } else if (const qsizetype line = findKey(lines, range, key); line >= 0) {
-        lines[line] = *keyName(lines[line]) + QLatin1Char('=') + oneLine;
+        const QString updated = *keyName(lines[line]) + QLatin1Char('=') + oneLine;
+        // Every start stores settings it has just read: rewriting what the file already holds
+        // would cost a replace and a sync of the disk for nothing.
+        if (lines[line] == updated)
+            return;
+        lines[line] = updated;
     } else {
         qsizetype insertAt = range.end;
         while (insertAt > range.header + 1 && lines[insertAt - 1].trimmed().isEmpty())

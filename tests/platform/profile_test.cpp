@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
@@ -242,6 +244,24 @@ private slots:
         QCOMPARE(contentOf(path), QByteArray("[General]\nLanguage=1\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList({QStringLiteral("Parlavox.ini")}));
+    }
+
+    // A value stored again as it stands leaves the file as it is, not replaced by a copy.
+    void writingTheValueAKeyHoldsLeavesTheFileAlone() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Parlavox.ini"));
+        QVERIFY(writeFile(path, "[General]\nLanguage=0\n"));
+        const auto inode = [&] {
+            struct stat status {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+        };
+        const ino_t before = inode();
+        QVERIFY(before != 0);
+        WritePrivateProfileString("General", "Language", "0", path);
+        QCOMPARE(inode(), before);
+        WritePrivateProfileString("General", "Language", "1", path);
+        QVERIFY(inode() != before);
+        QCOMPARE(contentOf(path), QByteArray("[General]\nLanguage=1\n"));
     }
 
     void aWriteThatCannotWorkChangesNothing() {
