@@ -69,7 +69,6 @@ public:
     // The character set of runs that carry none of their own (typed text), as RTF writes it.
     void setFontCharset(int charset) { charset_ = charset; }
     int fontCharset() const { return charset_; }
-    bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
 
     // Throw Failure when the file cannot be read or written.
@@ -77,8 +76,6 @@ public:
     void SaveFile(const QString& path, FileType type) const;
 
     QString Tag;
-    QString ToolTipText() const { return toolTip(); }
-    void setToolTipText(const QString& text) { setToolTip(text); }
 
 signals:
     // The character code as the platform gives it (13 Enter, 10 Ctrl+Enter, 9 Tab and Ctrl+I,

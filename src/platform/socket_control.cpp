@@ -77,7 +77,6 @@ SocketControl::~SocketControl() = default;
 void SocketControl::setProtocol(ProtocolValue protocol) {
     if (protocol != ProtocolValue::Tcp)
         fail(ErrorNumber::InvalidPropertyValue, "Only TCP is supported");
-    protocol_ = protocol;
 }
 
 QString SocketControl::LocalHostName() const {

@@ -31,7 +31,6 @@ public:
     ~SocketControl() override;
 
     void setProtocol(ProtocolValue protocol);
-    ProtocolValue Protocol() const { return protocol_; }
 
     // The host name, and the first non-loopback IPv4 address of an up interface (else 127.0.0.1).
     QString LocalHostName() const;
@@ -77,7 +76,6 @@ private:
     void dropPendingLater();
     void rememberPeer(const QTcpSocket& socket);
 
-    ProtocolValue protocol_ = ProtocolValue::Tcp;
     QString remoteHost_;
     int remotePort_ = 0;
     int localPort_ = 0;

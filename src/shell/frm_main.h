@@ -30,7 +30,6 @@ public:
     // The close request from anywhere but code is routed to the exit question; an unload from
     // code passes.
     void unloadFromCode();
-    bool isUnloading() const { return unloading_; }
     // Asks the window to close as the platform does (the close button, the session ending): the
     // request reaches closeRequested, whose handler decides.
     void requestClose();
