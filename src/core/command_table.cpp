@@ -86,7 +86,12 @@ Command row(const char16_t* english, const char16_t* greek, CommandKind kind) {
     return Command{QString::fromUtf16(english), QString::fromUtf16(greek), kind};
 }
 
-} // namespace
+Command withProcedure(const char16_t* english, const char16_t* greek, CommandKind kind,
+                      CommandProcedure procedure) {
+    Command command = row(english, greek, kind);
+    command.procedure = procedure;
+    return command;
+}
 
 Command clearThen(const char16_t* english, const char16_t* greek, CommandAction action) {
     Command command = row(english, greek, CommandKind::ClearThen);
@@ -95,26 +100,22 @@ Command clearThen(const char16_t* english, const char16_t* greek, CommandAction 
 }
 
 Command procedure(const char16_t* english, const char16_t* greek, CommandProcedure procedure) {
-    Command command = row(english, greek, CommandKind::Procedure);
-    command.procedure = procedure;
-    return command;
+    return withProcedure(english, greek, CommandKind::Procedure, procedure);
 }
 
 Command collapsed(const char16_t* english, const char16_t* greek, CommandProcedure procedure) {
-    Command command = row(english, greek, CommandKind::CollapsedProcedure);
-    command.procedure = procedure;
-    return command;
+    return withProcedure(english, greek, CommandKind::CollapsedProcedure, procedure);
 }
 
 Command exitCommand(const char16_t* english, const char16_t* greek, CommandProcedure procedure) {
-    Command command = row(english, greek, CommandKind::Exit);
-    command.procedure = procedure;
-    return command;
+    return withProcedure(english, greek, CommandKind::Exit, procedure);
 }
 
 Command actionLine(const char16_t* english, const char16_t* greek) {
     return row(english, greek, CommandKind::ActionLine);
 }
+
+} // namespace
 
 const std::vector<Command>& commandTable() {
     static const std::vector<Command> table{

@@ -30,12 +30,6 @@ struct Command {
     CommandProcedure procedure = nullptr; // Procedure, CollapsedProcedure, Exit
 };
 
-Command clearThen(const char16_t* english, const char16_t* greek, CommandAction action);
-Command procedure(const char16_t* english, const char16_t* greek, CommandProcedure procedure);
-Command collapsed(const char16_t* english, const char16_t* greek, CommandProcedure procedure);
-Command exitCommand(const char16_t* english, const char16_t* greek, CommandProcedure procedure);
-Command actionLine(const char16_t* english, const char16_t* greek);
-
 // Every slash command, in the order the keywords are tested.
 const std::vector<Command>& commandTable();
 // The row whose English or Greek keyword is exactly this upper-cased first word; null for none.
