@@ -14,20 +14,9 @@
 #include "platform/rich_text_box.h"
 #include "platform/toggle_button.h"
 #include "shell/frm_main.h"
-
-#include <QAction>
+#include "shell/menu_click.h"
 
 namespace {
-
-// Qt flips a checkable item's mark before it reports the click; the actions read the mark as the
-// person saw it, so it is put back first.
-void onClick(Parlavox& p, QAction* item, void (*action)(Parlavox&)) {
-    QObject::connect(item, &QAction::triggered, &p, [&p, item, action](bool checked) {
-        if (item->isCheckable())
-            item->setChecked(!checked);
-        action(p);
-    });
-}
 
 void onToggle(Parlavox& p, ToggleButton* toggle, void (*handler)(Parlavox&)) {
     QObject::connect(toggle, &ToggleButton::toggled, &p, [&p, handler] { handler(p); });
@@ -54,19 +43,20 @@ void WireTypingEvents(Parlavox& p) {
     QObject::connect(f.lblColor, &Label::mousePressed, &p,
                      [&p](Qt::MouseButton button) { ColorSwatchPressed(p, button); });
 
-    onClick(p, f.mnuFormatFontBold, BoldMenuAction);
-    onClick(p, f.mnuFormatFontItalics, ItalicsMenuAction);
-    onClick(p, f.mnuFormatFontUnderline, UnderlineMenuAction);
-    onClick(p, f.mnuFormatFontColor, [](Parlavox& p) { ColorSwatchPressed(p, Qt::LeftButton); });
-    onClick(p, f.mnuFormatFontSize, FontSizeMenuAction);
-    onClick(p, f.mnuFormatFontSettings, FontSettingsAction);
-    onClick(p, f.mnuFormatBackcolorCommands, CommandsBackColorAction);
-    onClick(p, f.mnuFormatBackcolorDialogue, DialogueBackColorAction);
+    OnMenuClick(p, f.mnuFormatFontBold, BoldMenuAction);
+    OnMenuClick(p, f.mnuFormatFontItalics, ItalicsMenuAction);
+    OnMenuClick(p, f.mnuFormatFontUnderline, UnderlineMenuAction);
+    OnMenuClick(p, f.mnuFormatFontColor,
+                [](Parlavox& p) { ColorSwatchPressed(p, Qt::LeftButton); });
+    OnMenuClick(p, f.mnuFormatFontSize, FontSizeMenuAction);
+    OnMenuClick(p, f.mnuFormatFontSettings, FontSettingsAction);
+    OnMenuClick(p, f.mnuFormatBackcolorCommands, CommandsBackColorAction);
+    OnMenuClick(p, f.mnuFormatBackcolorDialogue, DialogueBackColorAction);
 
-    onClick(p, f.mnuToolsNick, NickMenuAction);
-    onClick(p, f.mnuToolsClearDialogue, ClearDialogueAction);
-    onClick(p, f.mnuToolsClearCommands, ClearCommandsAction);
-    onClick(p, f.mnuToolsClearHistory, ClearHistoryAction);
-    onClick(p, f.mnuToolsDate, ToggleDateStamp);
-    onClick(p, f.mnuToolsTime, ToggleTimeStamp);
+    OnMenuClick(p, f.mnuToolsNick, NickMenuAction);
+    OnMenuClick(p, f.mnuToolsClearDialogue, ClearDialogueAction);
+    OnMenuClick(p, f.mnuToolsClearCommands, ClearCommandsAction);
+    OnMenuClick(p, f.mnuToolsClearHistory, ClearHistoryAction);
+    OnMenuClick(p, f.mnuToolsDate, ToggleDateStamp);
+    OnMenuClick(p, f.mnuToolsTime, ToggleTimeStamp);
 }

@@ -9,7 +9,6 @@
 #include "shell/shell_events.h"
 #include "shell/window_events.h"
 
-#include <QAction>
 #include <QTimer>
 
 void WireMainWindow(Parlavox& p) {

@@ -10,10 +10,10 @@
 #include "shell/frm_about.h"
 #include "shell/frm_main.h"
 #include "shell/main_window_design.h"
+#include "shell/menu_click.h"
 #include "shell/shutdown.h"
 #include "shell/startup_continuation.h"
 
-#include <QAction>
 #include <QMenu>
 
 namespace {
@@ -28,16 +28,6 @@ void wireCopyright(Parlavox& p, Label* element) {
     QObject::connect(element, &Label::mousePressed, &p, [&p](Qt::MouseButton button) {
         if (button != Qt::RightButton)
             ShowAboutBox(p);
-    });
-}
-
-// A click on a checkable item has already turned its check mark; the handler decides the mark
-// from the state it toggles, as the platform's menus leave it to the program.
-void onClick(Parlavox& p, QAction* item, void (*handler)(Parlavox&)) {
-    QObject::connect(item, &QAction::triggered, &p, [&p, item, handler](bool checked) {
-        if (item->isCheckable())
-            item->setChecked(!checked);
-        handler(p);
     });
 }
 
@@ -72,9 +62,9 @@ void WireWindowEvents(Parlavox& p) {
 
     for (QMenu* menu : {f.mnuFile, f.mnuComm, f.mnuFormat, f.mnuTools, f.mnuHelp})
         WatchMenuHelpKey(p, *menu);
-    onClick(p, f.mnuToolsAlwaysOnTop, ToolsAlwaysOnTopClick);
-    onClick(p, f.mnuHelpDetailed, HelpDetailedClick);
-    onClick(p, f.mnuHelpAbout, ShowAboutBox);
-    onClick(p, f.mnuFileExit, FileExitClick);
+    OnMenuClick(p, f.mnuToolsAlwaysOnTop, ToolsAlwaysOnTopClick);
+    OnMenuClick(p, f.mnuHelpDetailed, HelpDetailedClick);
+    OnMenuClick(p, f.mnuHelpAbout, ShowAboutBox);
+    OnMenuClick(p, f.mnuFileExit, FileExitClick);
     QObject::connect(&f, &FrmMain::closeRequested, &p, [&p] { MainWindowCloseRequest(p); });
 }
