@@ -23,6 +23,10 @@ QString controlMessage(const Parlavox& p, QChar kind, const QString& nickname) {
     return p.IdentificationText + kind + nickname + Nul;
 }
 
+QString actionHeader(const Parlavox& p) {
+    return p.IdentificationText + QLatin1Char('M');
+}
+
 void showChatMessage(Parlavox& p, SocketControl& socket, const QString& data) {
     FrmMain& f = p.frmMain();
     p.NextEntryIsRemote = true;
@@ -32,7 +36,7 @@ void showChatMessage(Parlavox& p, SocketControl& socket, const QString& data) {
 void showActionMessage(Parlavox& p, SocketControl& socket, const QString& data) {
     FrmMain& f = p.frmMain();
     QString text = data;
-    const QString header = p.IdentificationText + QLatin1Char('M');
+    const QString header = actionHeader(p);
     text.remove(text.indexOf(header), header.size());
     p.NextEntryIsAction = true;
     AppendToDialogue(p, *f.rtbData, text, *f.rtbCommands, false, socket);
@@ -110,6 +114,14 @@ QString AnswerGreeting(const Parlavox& p) {
 
 QString CallerGreeting(const Parlavox& p) {
     return controlMessage(p, QLatin1Char('C'), p.LocalNickname);
+}
+
+QString NicknameChange(const Parlavox& p) {
+    return controlMessage(p, QLatin1Char('N'), p.LocalNickname);
+}
+
+QString ActionMessage(const Parlavox& p, const QString& rtf) {
+    return actionHeader(p) + rtf;
 }
 
 void HandleArrivedMessage(Parlavox& p, SocketControl& socket, const QString& data) {

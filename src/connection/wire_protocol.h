@@ -16,6 +16,10 @@ void SetLogFileName(Parlavox& p, const QString& nickname);
 // the local nickname and a NUL.
 QString AnswerGreeting(const Parlavox& p);
 QString CallerGreeting(const Parlavox& p);
+// The local nickname changed: the identification text, "N", the nickname and a NUL.
+QString NicknameChange(const Parlavox& p);
+// A line about the user: the identification text, "M" and the line's RTF.
+QString ActionMessage(const Parlavox& p, const QString& rtf);
 
 // Handles one whole message from the peer (already counted), one character per byte: a chat
 // message, a greeting, a nickname change or an action message.

@@ -39,8 +39,7 @@ void sendActionLine(Parlavox& p, const QString& typedKeyword) {
     p.DialogueEntry = FillInNicknames(p.frmMain().rtbCommands->TextRTF(),
                                       nicknames(p, KeywordInRtf(typedKeyword)));
     p.NextEntryIsAction = true;
-    SendToPeer(p, *p.frmMain().sckControl,
-               p.IdentificationText + QLatin1Char('M') + p.DialogueEntry);
+    SendToPeer(p, *p.frmMain().sckControl, ActionMessage(p, p.DialogueEntry));
     showAndClear(p);
     YieldToEvents(p);
 }

@@ -63,8 +63,7 @@ void CommandNick(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, Rich
         Settings::write(p, QStringLiteral("General"), QStringLiteral("Nickname"), nickname);
         p.frmMain().lblLocalNickname->setText(nickname);
         AppendToDialogue(p, dialogue, p.DialogueEntry, commands, clear, socket);
-        SendToPeer(p, socket,
-                   p.IdentificationText + QLatin1Char('N') + p.LocalNickname + QChar(u'\0'));
+        SendToPeer(p, socket, NicknameChange(p));
         commands.setFocus();
     });
 }
