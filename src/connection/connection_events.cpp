@@ -7,6 +7,7 @@
 #include "connection/incoming_call.h"
 #include "connection/operations.h"
 #include "connection/status_lines.h"
+#include "core/command_table.h"
 #include "core/parlavox.h"
 #include "platform/label.h"
 #include "platform/prompter.h"
@@ -21,29 +22,24 @@ namespace {
 
 void endConnection(Parlavox& p, SocketControl& socket) {
     RunHandler(p, "212", Closing::Focus, [&] {
-        FrmMain& f = p.frmMain();
         socket.Close();
-        if (p.IsCalling || p.IsWaiting) {
-            ShowConnectionStatus(p, socket);
-            const QString line = StatusLine::forNoConnection(p);
-            p.prompter().beep();
-            f.lblStatus->setText(line);
-            return;
-        }
+        // A call or wait that never became a chat has nothing to note in the log.
+        const bool neverConnected = p.IsCalling || p.IsWaiting;
         ShowConnectionStatus(p, socket);
-        const QString line = StatusLine::forDisconnected(p);
+        const QString line =
+            neverConnected ? StatusLine::forNoConnection(p) : StatusLine::forDisconnected(p);
         p.prompter().beep();
-        f.lblStatus->setText(line);
+        p.frmMain().lblStatus->setText(line);
+        if (neverConnected)
+            return;
         WriteConnectionNotice(p, line, socket);
         p.LogActive = false;
     });
 }
 
-using Command = void (*)(Parlavox&, SocketControl&, RichTextBox&, RichTextBox&, bool);
-
 // A Communication menu item: its bare English keyword as the command line, no entry, and the
 // command box left as it is.
-void wireMenuItem(Parlavox& p, QAction* item, const char* keyword, Command command) {
+void wireMenuItem(Parlavox& p, QAction* item, const char* keyword, CommandProcedure command) {
     QObject::connect(item, &QAction::triggered, &p, [&p, keyword, command] {
         FrmMain& f = p.frmMain();
         p.CommandArgument = QLatin1String(keyword);

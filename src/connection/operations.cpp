@@ -195,16 +195,11 @@ void CommandWait(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, Rich
 void CommandCancel(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox& commands,
                    bool clear) {
     RunHandler(p, "216", Closing::Focus, [&] {
-        FrmMain& f = p.frmMain();
-        if (p.IsWaiting) {
+        if (p.IsWaiting || p.IsCalling) {
+            const bool waiting = p.IsWaiting;
             ShowConnectionStatus(p, socket);
-            f.lblStatus->setText(StatusLine::forWaitStopped(p));
-            AppendToDialogue(p, dialogue, p.DialogueEntry, commands, clear, socket);
-            return;
-        }
-        if (p.IsCalling) {
-            ShowConnectionStatus(p, socket);
-            f.lblStatus->setText(StatusLine::forCallCancelled(p));
+            p.frmMain().lblStatus->setText(waiting ? StatusLine::forWaitStopped(p)
+                                                   : StatusLine::forCallCancelled(p));
             AppendToDialogue(p, dialogue, p.DialogueEntry, commands, clear, socket);
             return;
         }

@@ -15,18 +15,17 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-// Asks for a folder starting in the current one (or the program's); false when cancelled.
-bool chooseFolder(Parlavox& p, QString& folder, const QString& englishTitle,
+// Asks for a folder starting in the current one (or the program's); cancelling keeps the folder.
+void chooseFolder(Parlavox& p, QString& folder, const QString& englishTitle,
                   const QString& greekTitle, const QString& section, const QString& key) {
     FolderDialogRequest request;
     request.initialFolder = FolderExists(folder) ? folder : p.programFolder();
     request.title = p.IsGreek ? greekTitle : englishTitle;
     const std::optional<QString> chosen = p.dialogs().chooseFolder(request);
     if (!chosen)
-        return false;
+        return;
     folder = WithTrailingSeparator(*chosen);
     Settings::write(p, section, key, folder);
-    return true;
 }
 
 QString logFolderQuestion(bool greek) {
@@ -52,6 +51,28 @@ QString logFolderQuestion(bool greek) {
            QStringLiteral("If you don't define such a folder now, you will not be "
                           "able to record your dialogues.") +
            crlf + crlf + QStringLiteral("Would you like to define such a folder now?");
+}
+
+// Logging needs a folder that exists: asks for one for as long as it is missing; false, and the
+// person told so, when the person declines.
+bool ensureLogFolder(Parlavox& p) {
+    const QString title =
+        p.IsGreek ? QStringLiteral("Καταγραφή διαλόγου") : QStringLiteral("Dialogue logging");
+    while (p.LogFolder.isEmpty() || !FolderExists(p.LogFolder)) {
+        const Prompt::Answer answer =
+            p.prompter().messageBox(logFolderQuestion(p.IsGreek), title, Prompt::Buttons::YesNo,
+                                    Prompt::Icon::Question, Prompt::Answer::Yes);
+        if (answer != Prompt::Answer::Yes) {
+            p.prompter().messageBox(
+                p.IsGreek ? QStringLiteral("Η καταγραφή των διαλόγων σας είναι αδύνατον "
+                                           "να πραγματοποιηθεί.")
+                          : QStringLiteral("The logs of your dialogues cannot be recorded."),
+                title, Prompt::Buttons::Ok, Prompt::Icon::Information, Prompt::Answer::Ok);
+            return false;
+        }
+        LogFolderAction(p);
+    }
+    return true;
 }
 
 } // namespace
@@ -99,23 +120,9 @@ void LogRecordAction(Parlavox& p) {
             f.mnuFileLogRecord->setChecked(false);
             p.LogDialogue = false;
         } else {
-            const QString title = p.IsGreek ? QStringLiteral("Καταγραφή διαλόγου")
-                                            : QStringLiteral("Dialogue logging");
-            while (p.LogFolder.isEmpty() || !FolderExists(p.LogFolder)) {
-                const Prompt::Answer answer = p.prompter().messageBox(
-                    logFolderQuestion(p.IsGreek), title, Prompt::Buttons::YesNo,
-                    Prompt::Icon::Question, Prompt::Answer::Yes);
-                if (answer != Prompt::Answer::Yes) {
-                    p.prompter().messageBox(
-                        p.IsGreek
-                            ? QStringLiteral("Η καταγραφή των διαλόγων σας είναι αδύνατον "
-                                             "να πραγματοποιηθεί.")
-                            : QStringLiteral("The logs of your dialogues cannot be recorded."),
-                        title, Prompt::Buttons::Ok, Prompt::Icon::Information, Prompt::Answer::Ok);
-                    f.rtbCommands->setFocus();
-                    return;
-                }
-                LogFolderAction(p);
+            if (!ensureLogFolder(p)) {
+                f.rtbCommands->setFocus();
+                return;
             }
             f.mnuFileLogRecord->setChecked(true);
             p.LogDialogue = true;
