@@ -71,7 +71,8 @@ void readBackColor(const Parlavox& p, const QString& key, RichTextBox& box) {
         box.setBackColor(Settings::toColor(*color));
 }
 
-void runSequence(Parlavox& p) {
+// What a copy starts from before the settings file is read.
+void resetCopy(Parlavox& p) {
     FrmMain& f = p.frmMain();
     SocketControl& socket = *f.sckControl;
     p.IsGreek = false;
@@ -102,7 +103,11 @@ void runSequence(Parlavox& p) {
         box->setTextRTF(QString());
     }
     f.rtbCommands->setSelStart(f.rtbCommands->Text().length());
+}
 
+void readSettings(Parlavox& p) {
+    FrmMain& f = p.frmMain();
+    SocketControl& socket = *f.sckControl;
     const QString general = QStringLiteral("General");
     p.IsGreek = readsAsGreek(
         Settings::read(p, general, QStringLiteral("Language"), QStringLiteral("0"), 4));
@@ -133,6 +138,11 @@ void runSequence(Parlavox& p) {
     f.lblLocalIP->setText(p.LocalIP);
     p.LocalNickname = nickname.isEmpty() ? p.LocalHostName : nickname;
     f.lblLocalNickname->setText(p.LocalNickname);
+}
+
+void runSequence(Parlavox& p) {
+    resetCopy(p);
+    readSettings(p);
 }
 
 } // namespace

@@ -131,9 +131,25 @@ void FrmMain::buildElements() {
     chkUnderline->setObjectName(QStringLiteral("chkUnderline"));
     chkUnderline->setFont(toggleFont(false, true));
 
+    placeElements(*client);
+    const int light = twipsToPixels(372);
+    shpStatus->setGeometry(0, 0, light, light);
+
+    sckControl = new SocketControl(this);
+    sckControl->setObjectName(QStringLiteral("sckControl"));
+    tmrTimer = new QTimer(this);
+    tmrTimer->setObjectName(QStringLiteral("tmrTimer"));
+    tmrTimer->setInterval(1000);
+    freeSizer1 =
+        new ProportionalResizer(client, QSize(twipsToPixels(MainWindowDesign::ClientWidth),
+                                              twipsToPixels(MainWindowDesign::ClientHeight)));
+    freeSizer1->setObjectName(QStringLiteral("freeSizer1"));
+}
+
+void FrmMain::placeElements(const QWidget& client) {
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const MainWindowDesign::Element& design : MainWindowDesign::elements()) {
-        auto* widget = client->findChild<QWidget*>(QLatin1String(design.name));
+        auto* widget = client.findChild<QWidget*>(QLatin1String(design.name));
         widget->setGeometry(twipsToPixels(design.left), twipsToPixels(design.top),
                             twipsToPixels(design.width), twipsToPixels(design.height));
         if (design.backColor) {
@@ -147,18 +163,6 @@ void FrmMain::buildElements() {
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-    const int light = twipsToPixels(372);
-    shpStatus->setGeometry(0, 0, light, light);
-
-    sckControl = new SocketControl(this);
-    sckControl->setObjectName(QStringLiteral("sckControl"));
-    tmrTimer = new QTimer(this);
-    tmrTimer->setObjectName(QStringLiteral("tmrTimer"));
-    tmrTimer->setInterval(1000);
-    freeSizer1 =
-        new ProportionalResizer(client, QSize(twipsToPixels(MainWindowDesign::ClientWidth),
-                                              twipsToPixels(MainWindowDesign::ClientHeight)));
-    freeSizer1->setObjectName(QStringLiteral("freeSizer1"));
 }
 
 void FrmMain::buildMenus() {

@@ -109,6 +109,8 @@ protected:
 
 private:
     void buildElements();
+    // Each element at its design place and back colour, the tab order by design tab index.
+    void placeElements(const QWidget& client);
     void buildMenus();
     // The window around a client area of the design size, below the menu bar.
     QSize designSize() const;
