@@ -176,6 +176,9 @@ std::optional<QString> FontDialog::installedFamily() const {
         if (family.compare(typed, Qt::CaseInsensitive) == 0)
             return family;
     }
+    // A design font missing here draws through its substitute, so the text already shows in it.
+    if (!typed.isEmpty() && !QFont::substitutes(typed).isEmpty())
+        return typed;
     return std::nullopt;
 }
 

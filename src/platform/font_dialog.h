@@ -11,8 +11,8 @@ class QLabel;
 class QPushButton;
 
 // The font dialog: installed fonts, a style, a size, the effects (strikethrough, underline,
-// colour) and a sample. OK refuses a font that is not installed and a size outside the limits,
-// saying why and keeping the dialog open.
+// colour) and a sample. OK refuses a font that is neither installed nor substituted and a size
+// outside the limits, saying why and keeping the dialog open.
 class FontDialog final : public QDialog {
     Q_OBJECT
 

@@ -38,6 +38,7 @@ private slots:
     void acceptsSizesWithinTheLimits_data();
     void acceptsSizesWithinTheLimits();
     void refusesAFontThatIsNotInstalled();
+    void acceptsAFontDrawnThroughASubstitute();
     void takesTheChosenStyleAndEffects();
 };
 
@@ -115,6 +116,20 @@ void FontDialogTest::refusesAFontThatIsNotInstalled() {
 
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.refusal().startsWith(QStringLiteral("There is no font with that name.")));
+    QCOMPARE(dialog.choice().name, preset.name);
+}
+
+void FontDialogTest::acceptsAFontDrawnThroughASubstitute() {
+    FontChoice preset = installedPreset();
+    preset.name = QStringLiteral("Parlavox Design Face");
+    QFont::insertSubstitution(preset.name, installedPreset().name);
+    FontDialog dialog(preset, 8, 11);
+    dialog.show();
+
+    dialog.accept();
+
+    QCOMPARE(dialog.refusal(), QString());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.choice().name, preset.name);
 }
 
