@@ -30,8 +30,8 @@ constexpr std::array table{
     Text{"lblDisclaimer",
          u"This program is provided as is, without warranty of any kind. You may use it and "
          u"give copies of it to others freely, at your own risk.",
-         u"Το πρόγραμμα παρέχεται ως έχει, χωρίς καμία εγγύηση. Μπορείτε να το χρησιμοποιείτε "
-         u"και να το δίνετε ελεύθερα σε άλλους, με δική σας ευθύνη."},
+         u"Παρέχεται ως έχει, χωρίς καμία εγγύηση. Μπορείτε να το χρησιμοποιείτε και να το "
+         u"δίνετε ελεύθερα, με δική σας ευθύνη."},
     Text{"cmdOK", u"OK", u"OK"},
     Text{"cmdSysInfo", u"System Info...", u"Πληροφορίες συστήματος..."},
 };

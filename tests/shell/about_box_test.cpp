@@ -62,6 +62,8 @@ private slots:
     void cleanup();
     void theTextsFollowTheLanguage_data();
     void theTextsFollowTheLanguage();
+    void everyTextFitsItsLabel_data();
+    void everyTextFitsItsLabel();
     void theBoxIsPlacedOverTheMainWindow();
     void okIsTheDefaultAndTheCancelButton();
     void systemInformation_data();
@@ -129,6 +131,31 @@ void AboutBoxTest::theTextsFollowTheLanguage() {
     QCOMPARE(box.cmdOK->text(), QStringLiteral("OK"));
     QCOMPARE(box.cmdSysInfo->text(), sysInfo);
     QVERIFY(copy_->prompter.records().empty());
+}
+
+void AboutBoxTest::everyTextFitsItsLabel_data() {
+    QTest::addColumn<bool>("greek");
+    QTest::newRow("English") << false;
+    QTest::newRow("Greek") << true;
+}
+
+void AboutBoxTest::everyTextFitsItsLabel() {
+    QFETCH(bool, greek);
+    copy_->p().IsGreek = greek;
+    FrmAbout box(copy_->p(), &copy_->f());
+    box.load();
+    box.show();
+    for (const Label* label :
+         {box.lblTitle, box.lblVersion, box.lblDescription, box.lblDisclaimer}) {
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, room.width(), 100 * room.height()), Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 needs %2 pixels of %3")
+                                .arg(label->objectName())
+                                .arg(needed.height())
+                                .arg(room.height())));
+    }
 }
 
 void AboutBoxTest::theBoxIsPlacedOverTheMainWindow() {
