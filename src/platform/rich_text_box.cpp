@@ -48,6 +48,14 @@ bool isControlLetter(const QKeyEvent& event) {
            event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z;
 }
 
+// Alt with a character key is a menu key, never typing, as in the desktop's own text boxes;
+// Ctrl+Alt is AltGr on many layouts and types.
+bool isAltCharacter(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+           !event.text().isEmpty() && event.text().front().isPrint();
+}
+
 bool isEnter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
@@ -401,6 +409,10 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
 void RichTextBox::passToTextEdit(QKeyEvent* event) {
     if (isControlLetter(*event) && !isEditingShortcut(event->key())) {
         event->accept();
+        return;
+    }
+    if (isAltCharacter(*event)) {
+        event->ignore();
         return;
     }
     // Every Enter (also Shift+Enter and Ctrl+Enter) starts a paragraph: the documents have no

@@ -192,6 +192,8 @@ private slots:
     void tabReachesHandlersAndKeepsFocus();
     void controlLettersTriggerNoBuiltInAction_data();
     void controlLettersTriggerNoBuiltInAction();
+    void altKeysTypeNothing_data();
+    void altKeysTypeNothing();
     void enterStartsParagraph_data();
     void enterStartsParagraph();
     void selChangeOncePerMove();
@@ -889,6 +891,36 @@ void RichTextBoxTest::controlLettersTriggerNoBuiltInAction() {
     QCOMPARE(box.SelBold(), std::optional(false));
     QCOMPARE(box.SelItalic(), std::optional(false));
     QCOMPARE(box.SelUnderline(), std::optional(false));
+}
+
+// Alt with a character key is a menu key, not typing; Ctrl+Alt is AltGr on many layouts and
+// types what the layout gives it.
+void RichTextBoxTest::altKeysTypeNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "f" << int(Qt::AltModifier) << "";
+    QTest::newRow("Alt+Shift+A") << int(Qt::Key_A) << "A"
+                                 << int(Qt::AltModifier | Qt::ShiftModifier) << "";
+    QTest::newRow("Alt+1") << int(Qt::Key_1) << "1" << int(Qt::AltModifier) << "";
+    QTest::newRow("Alt+Greek letter") << int(Qt::Key_unknown) << "τ" << int(Qt::AltModifier) << "";
+    QTest::newRow("Ctrl+Alt as AltGr")
+        << int(Qt::Key_E) << "€" << int(Qt::ControlModifier | Qt::AltModifier) << "€";
+}
+
+void RichTextBoxTest::altKeysTypeNothing() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    RichTextBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setText(QStringLiteral("ab"));
+    box.setSelStart(box.endPosition());
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(box.Text(), QStringLiteral("ab") + typed);
 }
 
 void RichTextBoxTest::enterStartsParagraph_data() {
