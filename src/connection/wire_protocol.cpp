@@ -6,7 +6,6 @@
 #include "connection/traffic_counters.h"
 #include "core/dialogue.h"
 #include "core/parlavox.h"
-#include "platform/code_page.h"
 #include "platform/failure.h"
 #include "platform/label.h"
 #include "platform/prompter.h"
@@ -95,9 +94,8 @@ void SendToPeer(Parlavox& p, SocketControl& socket, const QString& text) {
     RunHandler(p, "227", Closing::Focus, [&] {
         if (socket.State() != SocketControl::sckConnected)
             return;
-        socket.SendData(text);
         // Counted as the peer counts it: a character held in two UTF-16 units is one byte sent.
-        TrafficCounter::add(*p.frmMain().lblBytesSent, CodePage::greek().encode(text).size());
+        TrafficCounter::add(*p.frmMain().lblBytesSent, socket.SendData(text));
     });
 }
 

@@ -179,10 +179,12 @@ void SocketControl::Accept(int requestId) {
             Qt::QueuedConnection);
 }
 
-void SocketControl::SendData(const QString& text) {
+qsizetype SocketControl::SendData(const QString& text) {
     if (state_ != sckConnected || !socket_)
         fail(ErrorNumber::SocketWrongState, "Wrong connection state for sending: not connected");
-    socket_->write(CodePage::greek().encode(text));
+    const QByteArray bytes = CodePage::greek().encode(text);
+    socket_->write(bytes);
+    return bytes.size();
 }
 
 QString SocketControl::GetData() {

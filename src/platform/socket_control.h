@@ -51,7 +51,8 @@ public:
     // Close keeps a pending request until control returns to the event loop, so that Accept can
     // take it over right after the Close that stops listening.
     void Accept(int requestId);
-    void SendData(const QString& text);
+    // One byte per character, in the Greek code page; answers how many bytes went out.
+    qsizetype SendData(const QString& text);
     QString GetData();
     QByteArray GetBytes(); // the same, as the bytes received
     void Close();
