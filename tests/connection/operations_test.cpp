@@ -48,6 +48,8 @@ private slots:
     void refreshWithTheSameAddressOnlyTells();
     void refreshWithANewAddressEndsTheWait();
     void greekInterfaceShowsGreekTexts();
+    void aTypedCommandThatStopsEarlyStaysInTheBox_data();
+    void aTypedCommandThatStopsEarlyStaysInTheBox();
 
 private:
     std::unique_ptr<TestCopy> copy;
@@ -339,6 +341,62 @@ void OperationsTest::greekInterfaceShowsGreekTexts() {
     QCOMPARE(status(*copy),
              QStringLiteral("Τοπική θύρα: %1. Διακόψατε την αναμονή για εισερχόμενη κλήση.")
                  .arg(copy->p().LocalPort));
+}
+
+void OperationsTest::aTypedCommandThatStopsEarlyStaysInTheBox_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("waitFirst");
+    QTest::addColumn<QStringList>("answers"); // "Ok", "No", "Yes", or a text typed in an input box
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("call, host input cancelled") << "/call" << false << QStringList{""} << "/call";
+    QTest::newRow("call, port input cancelled")
+        << "/call 127.0.0.1" << false << QStringList{""} << "/call 127.0.0.1";
+    QTest::newRow("call while waiting, No") << "/call" << true << QStringList{"No"} << "/call";
+    QTest::newRow("call while waiting, Yes, host input cancelled")
+        << "/call" << true << QStringList{"Yes", ""} << "/call";
+    QTest::newRow("wait with a wrong port, input cancelled")
+        << "/wait 1 2" << false << QStringList{"Ok", ""} << "/wait 1 2";
+    QTest::newRow("wait while waiting, No") << "/wait" << true << QStringList{"No"} << "/wait";
+    QTest::newRow("refresh with the same address")
+        << "/refresh" << false << QStringList{"Ok"} << "/refresh";
+    QTest::newRow("refresh while waiting, No")
+        << "/refresh" << true << QStringList{"No"} << "/refresh";
+    QTest::newRow("cancel with nothing to cancel") << "/cancel" << false << QStringList{"Ok"} << "";
+    QTest::newRow("close with nothing to close") << "/close" << false << QStringList{"Ok"} << "";
+}
+
+void OperationsTest::aTypedCommandThatStopsEarlyStaysInTheBox() {
+    QFETCH(QString, line);
+    QFETCH(bool, waitFirst);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, kept);
+    if (waitFirst)
+        copy->enterLine(QStringLiteral("/wait"));
+    const bool waiting = copy->p().IsWaiting;
+    const QString status = copy->f().lblStatus->text();
+    if (line == QStringLiteral("/refresh") && waitFirst)
+        copy->p().LocalIP = QStringLiteral("192.0.2.1");
+    for (const QString& answer : answers) {
+        if (answer == QStringLiteral("Ok"))
+            copy->prompter.answer(Prompt::Answer::Ok);
+        else if (answer == QStringLiteral("No"))
+            copy->prompter.answer(Prompt::Answer::No);
+        else if (answer == QStringLiteral("Yes"))
+            copy->prompter.answer(Prompt::Answer::Yes);
+        else
+            copy->prompter.type(answer);
+    }
+    RichTextBox& commands = *copy->f().rtbCommands;
+    copy->f().rtbData->setFocus();
+
+    copy->enterLine(line);
+
+    QCOMPARE(commands.Text(), kept);
+    QCOMPARE(copy->f().focusWidget(), &commands);
+    QCOMPARE(copy->p().IsWaiting, waiting);
+    QVERIFY(!copy->p().IsCalling);
+    QCOMPARE(copy->f().lblStatus->text(), status);
 }
 
 QTEST_MAIN(OperationsTest)
