@@ -50,6 +50,7 @@ private slots:
     void greekInterfaceShowsGreekTexts();
     void aTypedCommandThatStopsEarlyStaysInTheBox_data();
     void aTypedCommandThatStopsEarlyStaysInTheBox();
+    void typedHostAndPort0AreTakenForACall();
 
 private:
     std::unique_ptr<TestCopy> copy;
@@ -397,6 +398,19 @@ void OperationsTest::aTypedCommandThatStopsEarlyStaysInTheBox() {
     QCOMPARE(copy->p().IsWaiting, waiting);
     QVERIFY(!copy->p().IsCalling);
     QCOMPARE(copy->f().lblStatus->text(), status);
+}
+
+void OperationsTest::typedHostAndPort0AreTakenForACall() {
+    copy->prompter.type(QStringLiteral("127.0.0.1"));
+    copy->prompter.type(QStringLiteral("0"));
+
+    run(*copy, CommandCall, QStringLiteral("/CALL"));
+
+    QCOMPARE(copy->prompter.titles(), (QStringList{HostTitle, PortTitle}));
+    QCOMPARE(copy->p().RemoteHost, QStringLiteral("127.0.0.1"));
+    QCOMPARE(copy->p().RemotePort, 0);
+    QCOMPARE(copy->f().lblRemotePort->text(), QStringLiteral("0"));
+    QVERIFY(copy->p().IsCalling);
 }
 
 QTEST_MAIN(OperationsTest)
