@@ -252,6 +252,8 @@ private slots:
     void escapeEmptiesTextWhileEditing();
     void closeRequestsRefused_data();
     void closeRequestsRefused();
+    void focusAfterAClick_data();
+    void focusAfterAClick();
     void deletingLastMacro();
     void runHandsOverWholeRtf();
     void runThroughEditMacros_data();
@@ -872,6 +874,54 @@ void FrmMacrosTest::closeRequestsRefused() {
     QVERIFY(f.isVisible());
     QVERIFY(f.rtbMacroText->hasFocus());
     QCOMPARE(f.state(), State::Editing);
+}
+
+void FrmMacrosTest::focusAfterAClick_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("from");    // the control holding the focus before the click
+    QTest::addColumn<QString>("control"); // clicked with the mouse, as the user does
+    QTest::addColumn<QString>("answer");  // the answer to its question, if it asks one
+    QTest::addColumn<QString>("focus");
+
+    const QString box = "rtbMacroText";
+    const QString list = "lstMacroNames";
+    QTest::newRow("Cancel while adding, No") << "add:delta" << box << "cmdCancel"
+                                             << "no" << box;
+    QTest::newRow("Cancel while adding, Yes") << "add:delta" << box << "cmdCancel"
+                                              << "yes" << list;
+    QTest::newRow("Cancel while editing, No") << "select:beta edit" << box << "cmdCancel"
+                                              << "no" << box;
+    QTest::newRow("Cancel while editing, Yes") << "select:beta edit" << box << "cmdCancel"
+                                               << "yes" << list;
+    QTest::newRow("B while editing") << "select:beta edit" << list << "chkBold"
+                                     << "" << box;
+    QTest::newRow("U while viewing") << "select:beta"
+                                     << "cmdEdit"
+                                     << "chkUnderlined"
+                                     << "" << list;
+}
+
+void FrmMacrosTest::focusAfterAClick() {
+    QFETCH(QString, script);
+    QFETCH(QString, from);
+    QFETCH(QString, control);
+    QFETCH(QString, answer);
+    QFETCH(QString, focus);
+    Editor e;
+    FrmMacros& f = e.open();
+    runScript(e, script);
+    f.findChild<QWidget*>(from)->setFocus();
+    QCOMPARE(QApplication::focusWidget()->objectName(), from);
+    if (!answer.isEmpty())
+        e.copy.prompter.answer(answer == "yes" ? Answer::Yes : Answer::No);
+    auto* clicked = f.findChild<QPushButton*>(control);
+    QVERIFY(clicked && clicked->isEnabled());
+
+    QTest::mouseClick(clicked, Qt::LeftButton);
+
+    QVERIFY(e.copy.prompter.allAnswered());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
 void FrmMacrosTest::deletingLastMacro() {
