@@ -17,7 +17,6 @@
 #include "shell/frm_main.h"
 
 #include <QCloseEvent>
-#include <QCollator>
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
@@ -70,14 +69,6 @@ void deleteMacroFile(const QString& path) {
     if (!file.exists())
         throw Failure(ErrorNumber::FileNotFound, QStringLiteral("File not found"));
     throw Failure(ErrorNumber::PathFileAccess, QStringLiteral("Path/File access error"));
-}
-
-// Names sort as a reader expects, letter case aside; equal ones keep a fixed order.
-bool sortsBefore(const QString& a, const QString& b) {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const int order = collator.compare(a, b);
-    return order != 0 ? order < 0 : a < b;
 }
 
 QFont tahoma(bool bold = false, bool italic = false, bool underline = false) {
@@ -274,8 +265,7 @@ void FrmMacros::placeOverMainWindow() {
 void FrmMacros::fillList() {
     const QSignalBlocker quiet(lstMacroNames);
     lstMacroNames->clear();
-    for (const QString& name : MacroNames(p_))
-        addName(name);
+    lstMacroNames->addItems(MacroNames(p_));
 }
 
 void FrmMacros::lstMacroNames_Click() {
@@ -562,6 +552,7 @@ int FrmMacros::selectedIndex() const {
 void FrmMacros::addName(const QString& name) {
     // Adding an entry is no selection, even where it moves the selected one down.
     const QSignalBlocker quiet(lstMacroNames);
+    const MacroListOrder sortsBefore;
     int row = 0;
     while (row < lstMacroNames->count() && !sortsBefore(name, lstMacroNames->item(row)->text()))
         ++row;

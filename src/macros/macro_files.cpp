@@ -34,6 +34,15 @@ void RefuseNonMacroTarget(const Parlavox& p, const QString& path) {
                       .arg(QDir::toNativeSeparators(path)));
 }
 
+MacroListOrder::MacroListOrder() {
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool MacroListOrder::operator()(const QString& a, const QString& b) const {
+    const int order = collator_.compare(a, b);
+    return order != 0 ? order < 0 : a < b;
+}
+
 QStringList MacroNames(const Parlavox& p) {
     if (p.MacrosFolder.isEmpty())
         return {};
@@ -45,10 +54,7 @@ QStringList MacroNames(const Parlavox& p) {
         if (IsMacroFile(p, file.filePath()))
             names.append(file.fileName().chopped(extension.size()));
     }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), MacroListOrder());
     return names;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,17 @@ bool IsMacroFile(const Parlavox& p, const QString& path);
 // Whatever stands under a macro's file name and is no macro file (a folder, a link leading out
 // of the folder, a device) is never written through: the Failure says so.
 void RefuseNonMacroTarget(const Parlavox& p, const QString& path);
-// The names of the macros in the macros folder, sorted as a list box sorts them.
+// The order of the macro list, at opening and for every name added while it is open: as a reader
+// expects, letter case aside; names equal but for their case keep a fixed order.
+class MacroListOrder {
+public:
+    MacroListOrder();
+    bool operator()(const QString& a, const QString& b) const;
+
+private:
+    QCollator collator_;
+};
+// The names of the macros in the macros folder, in the macro list's order.
 QStringList MacroNames(const Parlavox& p);
 // The line the name prompts end with: the characters a macro name may not hold.
 QString ForbiddenCharactersLine(bool greek);

@@ -1,6 +1,7 @@
 #include "macros/frm_macros.h"
 
 #include "core/parlavox.h"
+#include "macros/macro_files.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
 #include "platform/toggle_button.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -248,6 +250,7 @@ private slots:
     void saveAs_data();
     void saveAs();
     void saveAsIgnoringLetterCase();
+    void anAddedNameTakesTheOrderOfTheOpenedList();
     void saveAsCancelledStaysEditing();
     void escapeEmptiesTextWhileEditing();
     void closeRequestsRefused_data();
@@ -786,6 +789,24 @@ void FrmMacrosTest::saveAs() {
         QCOMPARE(e.macroText("beta"), "text of beta");
     if (saved != "gamma")
         QCOMPARE(e.macroText("gamma"), "text of gamma");
+}
+
+// A name saved while the editor is open stands where the list would put it when opened again,
+// also where a reader's order and the characters' codes differ (é sorts among the e's).
+void FrmMacrosTest::anAddedNameTakesTheOrderOfTheOpenedList() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    Editor e({QStringLiteral("alpha"), QStringLiteral("éclair"), QStringLiteral("gamma")});
+    e.open();
+    QCOMPARE(e.names(), QStringList({"alpha", "éclair", "gamma"}));
+    runScript(e, "select:alpha edit type:!!");
+    e.copy.prompter.type("zeta");
+
+    click(e.editor->cmdSaveAs);
+
+    QCOMPARE(e.names(), QStringList({"alpha", "éclair", "gamma", "zeta"}));
+    QCOMPARE(e.names(), MacroNames(e.copy.p()));
 }
 
 void FrmMacrosTest::saveAsIgnoringLetterCase() {
