@@ -1,5 +1,7 @@
 #include "prompter.h"
 
+#include "line_breaks.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -58,7 +60,9 @@ QtPrompter::QtPrompter(std::function<bool()> isGreek, std::function<QWidget*()> 
 Prompt::Answer QtPrompter::messageBox(const QString& text, const QString& title,
                                       Prompt::Buttons buttons, Prompt::Icon icon,
                                       Prompt::Answer defaultButton) {
-    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, parent_());
+    // Word wrapping keeps the box within the screen only where the text may break.
+    QMessageBox box(qtIcon(icon), title, LineBreaks::breakableLongWords(text),
+                    QMessageBox::NoButton, parent_());
     const bool greek = isGreek_();
     std::vector<std::pair<QAbstractButton*, Prompt::Answer>> made;
     for (const Prompt::Answer answer : answersOf(buttons)) {
