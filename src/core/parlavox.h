@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared_state.h"
+#include "platform/dialog_translation.h"
 
 #include <QObject>
 #include <QString>
@@ -48,6 +49,8 @@ public:
     HelpViewer& help() { return *help_; }
     Registry& registry() { return *registry_; }
     ProgramStarter& starter() { return *starter_; }
+    // The language of Qt's own dialogs, switched with the interface language.
+    DialogTranslation& dialogTranslation() { return dialogTranslation_; }
     const QString& programFolder() const { return programFolder_; }
     const QString& settingsFolder() const { return settingsFolder_; }
 
@@ -81,6 +84,7 @@ private:
     HelpViewer* help_ = nullptr;
     Registry* registry_ = nullptr;
     ProgramStarter* starter_ = nullptr;
+    DialogTranslation dialogTranslation_;
     std::unique_ptr<FrmMain> frmMain_;
     bool ended_ = false;
 };

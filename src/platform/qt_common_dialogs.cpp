@@ -29,8 +29,10 @@ std::optional<FontChoice> QtCommonDialogs::chooseFont(const FontChoice& preset, 
 }
 
 std::optional<QString> QtCommonDialogs::chooseFolder(const FolderDialogRequest& request) {
-    const QString folder =
-        QFileDialog::getExistingDirectory(parent_(), request.title, request.initialFolder);
+    // Qt's own dialog, as for files, so that it speaks the interface language.
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent_(), request.title, request.initialFolder,
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (folder.isEmpty())
         return std::nullopt;
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');

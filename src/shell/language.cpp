@@ -49,6 +49,7 @@ void ApplyLanguage(Parlavox& p) {
         f.mnuToolsLanguageEnglish->setChecked(!p.IsGreek);
         p.ProgramTitle = QStringLiteral("Parlavox");
         p.HelpFile = p.IsGreek ? p.GreekHelpFile : p.EnglishHelpFile;
+        p.dialogTranslation().use(p.IsGreek);
         p.AuthorName = MainWindowTexts::authorName(p.IsGreek);
         showTexts(p);
         f.setWindowTitle(p.ProgramTitle);
