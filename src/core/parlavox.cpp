@@ -36,7 +36,7 @@ Parlavox::Parlavox(Services services)
     if (!services.prompter)
         ownedPrompter_ = std::make_unique<QtPrompter>([this] { return IsGreek; }, parentWindow);
     if (!services.dialogs)
-        ownedDialogs_ = std::make_unique<QtCommonDialogs>(parentWindow);
+        ownedDialogs_ = std::make_unique<QtCommonDialogs>([this] { return IsGreek; }, parentWindow);
     if (!services.help)
         ownedHelp_ = std::make_unique<TextHelpViewer>([this] { return IsGreek; }, parentWindow);
     if (!services.registry)

@@ -18,24 +18,28 @@
 
 namespace {
 
+using FontDialogTexts::Text;
+
 enum Style { Regular, Italic, Bold, BoldItalic };
 
 } // namespace
 
-FontDialog::FontDialog(const FontChoice& preset, int minSize, int maxSize, QWidget* parent)
+FontDialog::FontDialog(const FontChoice& preset, int minSize, int maxSize, bool greek,
+                       QWidget* parent)
     : QDialog(parent)
+    , greek_(greek)
     , minSize_(minSize)
     , maxSize_(maxSize)
     , color_(preset.color)
     , family_(new QFontComboBox(this))
     , style_(new QComboBox(this))
     , size_(new QComboBox(this))
-    , strikethrough_(new QCheckBox(QStringLiteral("Stri&keout"), this))
-    , underline_(new QCheckBox(QStringLiteral("&Underline"), this))
-    , colorButton_(new QPushButton(QStringLiteral("&Color..."), this))
+    , strikethrough_(new QCheckBox(text(Text::Strikeout), this))
+    , underline_(new QCheckBox(text(Text::Underline), this))
+    , colorButton_(new QPushButton(text(Text::Color), this))
     , sample_(new QLabel(QStringLiteral("AaBbYyZz ΑαΒβΨψΩω"), this))
     , refusal_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(text(Text::Title));
     family_->setObjectName(QStringLiteral("family"));
     style_->setObjectName(QStringLiteral("style"));
     size_->setObjectName(QStringLiteral("size"));
@@ -45,8 +49,8 @@ FontDialog::FontDialog(const FontChoice& preset, int minSize, int maxSize, QWidg
 
     family_->setCurrentFont(QFont(preset.name));
     family_->setEditText(preset.name);
-    style_->addItems({QStringLiteral("Regular"), QStringLiteral("Italic"), QStringLiteral("Bold"),
-                      QStringLiteral("Bold Italic")});
+    style_->addItems(
+        {text(Text::Regular), text(Text::Italic), text(Text::Bold), text(Text::BoldItalic)});
     style_->setCurrentIndex((preset.bold ? Bold : Regular) + (preset.italic ? Italic : Regular));
     size_->setEditable(true);
     for (int points = minSize; points <= maxSize; ++points)
@@ -75,21 +79,23 @@ FontDialog::FontDialog(const FontChoice& preset, int minSize, int maxSize, QWidg
 
 void FontDialog::buildLayout() {
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("&Font:"), family_);
-    fields->addRow(QStringLiteral("Font st&yle:"), style_);
-    fields->addRow(QStringLiteral("&Size:"), size_);
+    fields->addRow(text(Text::FontLabel), family_);
+    fields->addRow(text(Text::StyleLabel), style_);
+    fields->addRow(text(Text::SizeLabel), size_);
 
-    auto* effects = new QGroupBox(QStringLiteral("Effects"), this);
+    auto* effects = new QGroupBox(text(Text::Effects), this);
     auto* effectsLayout = new QHBoxLayout(effects);
     effectsLayout->addWidget(strikethrough_);
     effectsLayout->addWidget(underline_);
     effectsLayout->addWidget(colorButton_);
 
-    auto* sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
+    auto* sampleBox = new QGroupBox(text(Text::Sample), this);
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     sampleLayout->addWidget(sample_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(text(Text::Ok), QDialogButtonBox::AcceptRole);
+    buttons->addButton(text(Text::Cancel), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &FontDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &FontDialog::reject);
 
@@ -120,16 +126,14 @@ QString FontDialog::refusal() const {
 
 void FontDialog::accept() {
     if (!installedFamily()) {
-        refusal_->setText(
-            QStringLiteral("There is no font with that name.\nChoose a font from the list of "
-                           "fonts."));
+        refusal_->setText(text(Text::NoSuchFont));
         family_->setFocus();
         return;
     }
     const std::optional<double> points = size();
     if (!points || *points < minSize_ || *points > maxSize_) {
         refusal_->setText(
-            QStringLiteral("Size must be between %1 and %2 points.").arg(minSize_).arg(maxSize_));
+            text(Text::SizeRange).arg(QString::number(minSize_), QString::number(maxSize_)));
         size_->setFocus();
         size_->lineEdit()->selectAll();
         return;
@@ -140,7 +144,7 @@ void FontDialog::accept() {
 
 void FontDialog::chooseColor() {
     const QColor chosen =
-        QColorDialog::getColor(toQColor(color_, palette()), this, QStringLiteral("Color"),
+        QColorDialog::getColor(toQColor(color_, palette()), this, text(Text::ColorTitle),
                                QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return;
@@ -180,6 +184,10 @@ std::optional<QString> FontDialog::installedFamily() const {
     if (!typed.isEmpty() && !QFont::substitutes(typed).isEmpty())
         return typed;
     return std::nullopt;
+}
+
+QString FontDialog::text(Text which) const {
+    return FontDialogTexts::text(which, greek_);
 }
 
 std::optional<double> FontDialog::size() const {

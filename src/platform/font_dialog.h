@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common_dialogs.h"
+#include "font_dialog_texts.h"
 
 #include <QDialog>
 
@@ -11,13 +12,15 @@ class QLabel;
 class QPushButton;
 
 // The font dialog: installed fonts, a style, a size, the effects (strikethrough, underline,
-// colour) and a sample. OK refuses a font that is neither installed nor substituted and a size
-// outside the limits, saying why and keeping the dialog open.
+// colour) and a sample, its texts in the interface language it opens in. OK refuses a font that is
+// neither installed nor substituted and a size outside the limits, saying why and keeping the
+// dialog open.
 class FontDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    FontDialog(const FontChoice& preset, int minSize, int maxSize, QWidget* parent = nullptr);
+    FontDialog(const FontChoice& preset, int minSize, int maxSize, bool greek,
+               QWidget* parent = nullptr);
 
     // The choice as the dialog shows it; the size is 0 when the size text is not a number.
     FontChoice choice() const;
@@ -33,7 +36,9 @@ private:
     void showSample();
     std::optional<QString> installedFamily() const;
     std::optional<double> size() const;
+    QString text(FontDialogTexts::Text which) const;
 
+    bool greek_;
     int minSize_;
     int maxSize_;
     OleColor color_;

@@ -6,8 +6,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-QtCommonDialogs::QtCommonDialogs(std::function<QWidget*()> parent)
-    : parent_(std::move(parent)) {}
+QtCommonDialogs::QtCommonDialogs(std::function<bool()> isGreek, std::function<QWidget*()> parent)
+    : isGreek_(std::move(isGreek))
+    , parent_(std::move(parent)) {}
 
 std::optional<OleColor> QtCommonDialogs::chooseColor(OleColor initial) {
     QWidget* parent = parent_();
@@ -22,7 +23,7 @@ std::optional<OleColor> QtCommonDialogs::chooseColor(OleColor initial) {
 
 std::optional<FontChoice> QtCommonDialogs::chooseFont(const FontChoice& preset, int minSize,
                                                       int maxSize) {
-    FontDialog dialog(preset, minSize, maxSize, parent_());
+    FontDialog dialog(preset, minSize, maxSize, isGreek_(), parent_());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();

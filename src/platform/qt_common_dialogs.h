@@ -4,10 +4,10 @@
 
 #include <functional>
 
-// The common dialogs as Qt shows them.
+// The common dialogs as Qt shows them; the font dialog in the interface language of the moment.
 class QtCommonDialogs final : public CommonDialogs {
 public:
-    explicit QtCommonDialogs(std::function<QWidget*()> parent);
+    QtCommonDialogs(std::function<bool()> isGreek, std::function<QWidget*()> parent);
 
     std::optional<OleColor> chooseColor(OleColor initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& preset, int minSize,
@@ -17,5 +17,6 @@ public:
     std::optional<QString> chooseFolder(const FolderDialogRequest& request) override;
 
 private:
+    std::function<bool()> isGreek_;
     std::function<QWidget*()> parent_;
 };

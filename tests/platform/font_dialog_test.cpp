@@ -1,9 +1,12 @@
 #include "platform/font_dialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -24,6 +27,28 @@ QComboBox& sizeBox(FontDialog& dialog) {
     return *dialog.findChild<QComboBox*>(QStringLiteral("size"));
 }
 
+// The title, labels, group titles and button captions, in the order of the dialog's children.
+QStringList captionsOf(FontDialog& dialog) {
+    QStringList captions{dialog.windowTitle()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->buddy())
+            captions << label->text();
+    }
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        captions << group->title();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        captions << button->text();
+    return captions;
+}
+
+QStringList stylesOf(FontDialog& dialog) {
+    const QComboBox& styles = *dialog.findChild<QComboBox*>(QStringLiteral("style"));
+    QStringList offered;
+    for (int i = 0; i < styles.count(); ++i)
+        offered << styles.itemText(i);
+    return offered;
+}
+
 } // namespace
 
 class FontDialogTest : public QObject {
@@ -40,6 +65,8 @@ private slots:
     void refusesAFontThatIsNotInstalled();
     void acceptsAFontDrawnThroughASubstitute();
     void takesTheChosenStyleAndEffects();
+    void speaksTheLanguageItOpensIn_data();
+    void speaksTheLanguageItOpensIn();
 };
 
 void FontDialogTest::initTestCase() {
@@ -48,13 +75,13 @@ void FontDialogTest::initTestCase() {
 }
 
 void FontDialogTest::showsThePreset() {
-    FontDialog dialog(installedPreset(), 8, 11);
+    FontDialog dialog(installedPreset(), 8, 11, false);
 
     QVERIFY(dialog.choice() == installedPreset());
 }
 
 void FontDialogTest::offersTheSizesWithinTheLimits() {
-    FontDialog dialog(installedPreset(), 8, 11);
+    FontDialog dialog(installedPreset(), 8, 11, false);
 
     QStringList offered;
     for (int i = 0; i < sizeBox(dialog).count(); ++i)
@@ -73,7 +100,7 @@ void FontDialogTest::refusesSizesOutsideTheLimits_data() {
 
 void FontDialogTest::refusesSizesOutsideTheLimits() {
     QFETCH(QString, size);
-    FontDialog dialog(installedPreset(), 8, 11);
+    FontDialog dialog(installedPreset(), 8, 11, false);
     dialog.show();
     sizeBox(dialog).setEditText(size);
 
@@ -95,7 +122,7 @@ void FontDialogTest::acceptsSizesWithinTheLimits_data() {
 void FontDialogTest::acceptsSizesWithinTheLimits() {
     QFETCH(QString, size);
     QFETCH(double, points);
-    FontDialog dialog(installedPreset(), 8, 11);
+    FontDialog dialog(installedPreset(), 8, 11, false);
     dialog.show();
     sizeBox(dialog).setEditText(size);
 
@@ -109,7 +136,7 @@ void FontDialogTest::acceptsSizesWithinTheLimits() {
 void FontDialogTest::refusesAFontThatIsNotInstalled() {
     FontChoice preset = installedPreset();
     preset.name = QStringLiteral("No Such Font Anywhere");
-    FontDialog dialog(preset, 8, 11);
+    FontDialog dialog(preset, 8, 11, false);
     dialog.show();
 
     dialog.accept();
@@ -123,7 +150,7 @@ void FontDialogTest::acceptsAFontDrawnThroughASubstitute() {
     FontChoice preset = installedPreset();
     preset.name = QStringLiteral("Parlavox Design Face");
     QFont::insertSubstitution(preset.name, installedPreset().name);
-    FontDialog dialog(preset, 8, 11);
+    FontDialog dialog(preset, 8, 11, false);
     dialog.show();
 
     dialog.accept();
@@ -134,7 +161,7 @@ void FontDialogTest::acceptsAFontDrawnThroughASubstitute() {
 }
 
 void FontDialogTest::takesTheChosenStyleAndEffects() {
-    FontDialog dialog(installedPreset(), 8, 11);
+    FontDialog dialog(installedPreset(), 8, 11, false);
     dialog.show();
     dialog.findChild<QComboBox*>(QStringLiteral("style"))->setCurrentIndex(2);
     dialog.findChild<QCheckBox*>(QStringLiteral("strikethrough"))->setChecked(false);
@@ -152,6 +179,61 @@ void FontDialogTest::takesTheChosenStyleAndEffects() {
     QVERIFY(!chosen.strikethrough);
     QVERIFY(chosen.underline);
     QCOMPARE(chosen.color, OleColor(0x00FF8000));
+}
+
+void FontDialogTest::speaksTheLanguageItOpensIn_data() {
+    QTest::addColumn<bool>("greek");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("styles");
+    QTest::addColumn<QString>("noSuchFont");
+    QTest::addColumn<QString>("sizeRange");
+    QTest::newRow("English") << false
+                             << QStringList{"Font",      "&Font:", "Font st&yle:", "&Size:",
+                                            "Effects",   "Sample", "Stri&keout",   "&Underline",
+                                            "&Color...", "OK",     "Cancel"}
+                             << QStringList{"Regular", "Italic", "Bold", "Bold Italic"}
+                             << "There is no font with that name.\nChoose a font from the list "
+                                "of fonts."
+                             << "Size must be between 8 and 11 points.";
+    QTest::newRow("Greek") << true << QStringList{"Γραμματοσειρά",
+                                                  "&Γραμματοσειρά:",
+                                                  "&Στυλ γραμματοσειράς:",
+                                                  "&Μέγεθος:",
+                                                  "Εφέ",
+                                                  "Δείγμα",
+                                                  "&Διακριτή διαγραφή",
+                                                  "&Υπογράμμιση",
+                                                  "&Χρώμα...",
+                                                  "OK",
+                                                  "Άκυρο"}
+                           << QStringList{"Κανονική", "Πλάγια", "Έντονη", "Έντονη πλάγια"}
+                           << "Δεν υπάρχει γραμματοσειρά με αυτό το όνομα.\nΕπιλέξτε μια "
+                              "γραμματοσειρά από τον κατάλογο γραμματοσειρών."
+                           << "Το μέγεθος πρέπει να είναι μεταξύ του 8 και του 11 στιγμών.";
+}
+
+void FontDialogTest::speaksTheLanguageItOpensIn() {
+    QFETCH(bool, greek);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, styles);
+    QFETCH(QString, noSuchFont);
+    QFETCH(QString, sizeRange);
+    FontChoice preset = installedPreset();
+    preset.name = QStringLiteral("No Such Font Anywhere");
+    FontDialog dialog(preset, 8, 11, greek);
+    dialog.show();
+
+    QStringList shown = captionsOf(dialog);
+    shown.sort();
+    captions.sort();
+    QCOMPARE(shown, captions);
+    QCOMPARE(stylesOf(dialog), styles);
+    dialog.accept();
+    QCOMPARE(dialog.refusal(), noSuchFont);
+    dialog.findChild<QFontComboBox*>(QStringLiteral("family"))->setEditText(installedPreset().name);
+    sizeBox(dialog).setEditText(QStringLiteral("12"));
+    dialog.accept();
+    QCOMPARE(dialog.refusal(), sizeRange);
 }
 
 QTEST_MAIN(FontDialogTest)

@@ -1,3 +1,5 @@
+#include "next_modal.h"
+#include "platform/font_dialog.h"
 #include "platform/qt_common_dialogs.h"
 
 #include <QAbstractButton>
@@ -238,9 +240,25 @@ private slots:
         QCOMPARE(result->path, QDir(folder_.path()).filePath(QStringLiteral("kept.txt")));
     }
 
+    void theFontDialogOpensInTheLanguageOfTheMoment() {
+        bool greek = false;
+        QtCommonDialogs dialogs([&greek] { return greek; }, [] { return nullptr; });
+        QStringList titles;
+        for (const bool language : {true, false}) {
+            greek = language;
+            NextModal<FontDialog> person([&titles](FontDialog& dialog) {
+                titles << dialog.windowTitle();
+                QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection);
+            });
+            QVERIFY(!dialogs.chooseFont(FontChoice{}, 8, 72));
+            QVERIFY(person.done());
+        }
+        QCOMPARE(titles, QStringList({QStringLiteral("Γραμματοσειρά"), QStringLiteral("Font")}));
+    }
+
 private:
     QTemporaryDir folder_;
-    QtCommonDialogs dialogs_{[] { return nullptr; }};
+    QtCommonDialogs dialogs_{[] { return false; }, [] { return nullptr; }};
 };
 
 QTEST_MAIN(QtFileDialogsTest)

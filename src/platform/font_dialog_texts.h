@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// Every fixed text of the font dialog, English and Greek side by side.
+namespace FontDialogTexts {
+
+enum class Text {
+    Title,
+    FontLabel,
+    StyleLabel,
+    SizeLabel,
+    Regular,
+    Italic,
+    Bold,
+    BoldItalic,
+    Effects,
+    Strikeout,
+    Underline,
+    Color,
+    Sample,
+    Ok,
+    Cancel,
+    ColorTitle,
+    NoSuchFont,
+    SizeRange, // "%1" and "%2" stand for the smallest and the largest size
+};
+
+QString text(Text which, bool greek);
+
+} // namespace FontDialogTexts
