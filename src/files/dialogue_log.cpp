@@ -5,7 +5,29 @@
 #include "platform/failure.h"
 #include "shell/error_reporter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// A log is appended to only where it is found as a file of the log folder, or where nothing is
+// yet: a link out of the folder, a folder or a special file such as a FIFO is not a log.
+void refuseNonLogTarget(const QString& path, const QString& folder) {
+    const QFileInfo target(path);
+    if (!target.exists() && !target.isSymLink())
+        return;
+    if (IsFileInFolder(path, folder))
+        return;
+    throw Failure(ErrorNumber::PathFileAccess,
+                  QStringLiteral("Path/File access error: %1 is not a log file").arg(shown(path)));
+}
+
+} // namespace
 
 QString LogFilePath(const Parlavox& p) {
     return WithTrailingSeparator(p.LogFolder) + p.LogFileName + QStringLiteral(".txt");
@@ -15,18 +37,27 @@ bool LogIsWritten(const Parlavox& p) {
     return p.LogDialogue && p.LogActive;
 }
 
+void WriteLogLine(const Parlavox& p, const QString& line) {
+    const QString path = LogFilePath(p);
+    refuseNonLogTarget(path, p.LogFolder);
+    // Unbuffered, so that a full disk shows in the write itself and not later, unseen, at close.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        throw Failure(ErrorNumber::PathNotFound,
+                      QStringLiteral("Path not found: %1").arg(file.fileName()));
+    const qint64 sizeBefore = file.size();
+    const QByteArray bytes = (line + QStringLiteral("\r\n")).toUtf8();
+    if (file.write(bytes) == bytes.size())
+        return;
+    // Half a line would run into the next one: the log keeps only whole lines.
+    file.resize(sizeBefore);
+    throw Failure(ErrorNumber::DiskFull, QStringLiteral("Disk full: %1").arg(file.fileName()));
+}
+
 void AppendToLog(Parlavox& p, const QString& line, SocketControl& socket) {
     Q_UNUSED(socket);
     RunHandler(p, "240", Closing::Focus, [&] {
-        if (!LogIsWritten(p))
-            return;
-        QFile file(LogFilePath(p));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw Failure(ErrorNumber::PathNotFound,
-                          QStringLiteral("Path not found: %1").arg(file.fileName()));
-        const QByteArray bytes = (line + QStringLiteral("\r\n")).toUtf8();
-        if (file.write(bytes) != bytes.size())
-            throw Failure(ErrorNumber::DiskFull,
-                          QStringLiteral("Disk full: %1").arg(file.fileName()));
+        if (LogIsWritten(p))
+            WriteLogLine(p, line);
     });
 }
