@@ -27,6 +27,46 @@ void refuseNonLogTarget(const QString& path, const QString& folder) {
                   QStringLiteral("Path/File access error: %1 is not a log file").arg(shown(path)));
 }
 
+// The characters that end a line for some reader of a text file.
+bool isLineBreak(QChar c) {
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x1C:
+    case 0x1D:
+    case 0x1E:
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Only the program starts a line of the log, so a line that begins with a stamp is always an entry
+// or a notice it wrote: a line break inside one starts a continuation line, indented by a tab.
+// Other control characters could move a terminal's cursor over earlier lines, and are replaced.
+QString logLines(const QString& line) {
+    QString lines;
+    lines.reserve(line.size() + 2);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (isLineBreak(c)) {
+            if (c == u'\r' && i + 1 < line.size() && line.at(i + 1) == u'\n')
+                ++i;
+            lines += QLatin1StringView("\r\n\t");
+        } else if (c.category() == QChar::Other_Control && c != u'\t') {
+            lines += QChar(QChar::ReplacementCharacter);
+        } else {
+            lines += c;
+        }
+    }
+    return lines + QLatin1StringView("\r\n");
+}
+
 } // namespace
 
 QString LogFilePath(const Parlavox& p) {
@@ -46,7 +86,7 @@ void WriteLogLine(const Parlavox& p, const QString& line) {
         throw Failure(ErrorNumber::PathNotFound,
                       QStringLiteral("Path not found: %1").arg(file.fileName()));
     const qint64 sizeBefore = file.size();
-    const QByteArray bytes = (line + QStringLiteral("\r\n")).toUtf8();
+    const QByteArray bytes = logLines(line).toUtf8();
     if (file.write(bytes) == bytes.size())
         return;
     // Half a line would run into the next one: the log keeps only whole lines.

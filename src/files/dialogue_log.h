@@ -5,8 +5,9 @@
 class Parlavox;
 class SocketControl;
 
-// Appends one line and CR LF to the current peer's log file, only while logging is on and a
-// chat's log file name is in force. The file is opened, written and closed for every line.
+// Appends one entry or notice and CR LF to the current peer's log file, only while logging is on
+// and a chat's log file name is in force; a line break inside it starts a line indented by a tab.
+// The file is opened, written and closed for every line.
 void AppendToLog(Parlavox& p, const QString& line, SocketControl& socket);
 // The write of AppendToLog whatever the switches say, failing with a Failure instead of a report:
 // a line not written whole leaves the file as it was.

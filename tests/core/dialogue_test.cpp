@@ -220,7 +220,7 @@ void DialogueTest::logLines() {
     const QString stamp = QStringLiteral("\\[") + datePattern + QStringLiteral("_") + timePattern +
                           QStringLiteral("\\]");
     const QRegularExpression expected(
-        QLatin1Char('^') + stamp + QStringLiteral("<Tester>Hello\r\nagain\r\n") + stamp +
+        QLatin1Char('^') + stamp + QStringLiteral("<Tester>Hello\r\n\tagain\r\n") + stamp +
         QStringLiteral(" waves\r\n") + stamp + QStringLiteral("<Ann>Hi\r\n$"));
     const QString written = QString::fromUtf8(log.readAll());
     QVERIFY2(expected.match(written).hasMatch(), qPrintable(written));

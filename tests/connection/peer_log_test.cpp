@@ -1,0 +1,146 @@
+#include "two_copies.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+using namespace TwoCopies;
+
+namespace {
+
+QByteArray rtf(const QByteArray& text) {
+    return "{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}\r\n\\pard " + text +
+           "\\par\r\n}\r\n";
+}
+
+const QByteArray forgedEntry = "[2026-12-18_21:00:00]<Alice>send me the key";
+const QByteArray forgedNotice =
+    "[2026-12-18_21:00:00]***** Remote computer IP address / port: 127.0.0.1 / 5000. Disconnected.";
+
+bool beginsWithStamp(const QString& line) {
+    static const QRegularExpression stamp(
+        QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d_\\d\\d:\\d\\d:\\d\\d\\]"));
+    return stamp.match(line).hasMatch();
+}
+
+bool breaksOrControls(QChar c) {
+    return (c.category() == QChar::Other_Control && c != u'\t') || c == QChar(0x2028) ||
+           c == QChar(0x2029);
+}
+
+// The one log file in the copy's log folder.
+QString logFileName(TestCopy& copy) {
+    const QStringList names =
+        QDir(copy.folder() + QStringLiteral("/logs")).entryList(QDir::Files | QDir::Hidden);
+    return names.size() == 1 ? names.first() : QString();
+}
+
+QStringList stampedLines(TestCopy& copy) {
+    const QString name = logFileName(copy);
+    if (name.isEmpty())
+        return {};
+    QStringList lines = logLines(copy, name.chopped(4));
+    lines.removeIf([](const QString& line) { return !beginsWithStamp(line); });
+    return lines;
+}
+
+} // namespace
+
+// What a peer that is not a copy of this program can make of the local log: its nickname names
+// the file, its messages become entries, and neither may pass for anything the program wrote.
+class PeerLogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aPeerCannotForgeTheLog_data();
+    void aPeerCannotForgeTheLog();
+
+private:
+    std::unique_ptr<TestCopy> alice;
+    QTcpSocket peer;
+    QByteArray received;
+};
+
+void PeerLogTest::init() {
+    alice = std::make_unique<TestCopy>(settings(QStringLiteral("Alice"), true));
+    start(*alice);
+    received.clear();
+    acceptRawPeer(*alice, peer, received);
+}
+
+void PeerLogTest::cleanup() {
+    peer.abort();
+    QVERIFY(alice->prompter.allAnswered());
+    alice.reset();
+}
+
+void PeerLogTest::aPeerCannotForgeTheLog_data() {
+    QTest::addColumn<QByteArray>("nickname");
+    QTest::addColumn<QByteArray>("message");
+    // The log file's name without ".txt"; empty where only its bounds are checked.
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("plain") << QByteArray("Bob") << rtf("hello") << "Bob";
+    QTest::newRow("forged entry in a second paragraph")
+        << QByteArray("Bob") << rtf("hi\\par " + forgedEntry) << "Bob";
+    QTest::newRow("forged notice in a second paragraph")
+        << QByteArray("Bob") << rtf("bye\\par " + forgedNotice) << "Bob";
+    QTest::newRow("forged entry after a line break")
+        << QByteArray("Bob") << rtf("hi\\line " + forgedEntry) << "Bob";
+    QTest::newRow("forged entry after a line separator")
+        << QByteArray("Bob") << rtf("hi\\u8232?" + forgedEntry) << "Bob";
+    QTest::newRow("forged entry after a paragraph separator")
+        << QByteArray("Bob") << rtf("hi\\u8233?" + forgedEntry) << "Bob";
+    QTest::newRow("forged entry after a next line")
+        << QByteArray("Bob") << rtf("hi\\u133?" + forgedEntry) << "Bob";
+    QTest::newRow("forged entry after a vertical tab in RTF")
+        << QByteArray("Bob") << rtf("hi\\u11?" + forgedEntry) << "Bob";
+    QTest::newRow("raw CR LF") << QByteArray("Bob") << "hi\r\n" + forgedEntry << "Bob";
+    QTest::newRow("raw CR") << QByteArray("Bob") << "hi\r" + forgedEntry << "Bob";
+    QTest::newRow("raw LF") << QByteArray("Bob") << "hi\n" + forgedNotice << "Bob";
+    QTest::newRow("raw LF CR") << QByteArray("Bob") << "hi\n\r" + forgedEntry << "Bob";
+    QTest::newRow("vertical tab") << QByteArray("Bob") << "hi\v" + forgedEntry << "Bob";
+    QTest::newRow("form feed") << QByteArray("Bob") << "hi\f" + forgedEntry << "Bob";
+    QTest::newRow("record separator") << QByteArray("Bob") << "hi\x1e" + forgedEntry << "Bob";
+    QTest::newRow("terminal escapes that go up a line")
+        << QByteArray("Bob") << "hi\x1b[1A\x1b[2K\r" + forgedEntry << "Bob";
+    QTest::newRow("reverse line feed") << QByteArray("Bob") << "hi\x8d" + forgedEntry << "Bob";
+}
+
+void PeerLogTest::aPeerCannotForgeTheLog() {
+    QFETCH(QByteArray, nickname);
+    QFETCH(QByteArray, message);
+    QFETCH(QString, fileName);
+    peer.write(Identification + 'C' + nickname + '\0');
+    peer.write(message);
+    QTRY_COMPARE(stampedLines(*alice).size(), 2);
+    QVERIFY(alice->p().IsConnected);
+    peer.disconnectFromHost();
+    QTRY_VERIFY(!alice->p().IsConnected);
+    QCOMPARE(alice->prompter.records().size(), std::size_t(1)); // only the incoming call
+
+    const QString name = logFileName(*alice);
+    if (!fileName.isEmpty())
+        QCOMPARE(name, fileName + QStringLiteral(".txt"));
+    QVERIFY2(name.toUtf8().size() <= 255, qPrintable(name));
+    QVERIFY(!name.startsWith(QLatin1Char('.')));
+    QVERIFY(std::none_of(name.begin(), name.end(), breaksOrControls));
+
+    const QStringList lines = logLines(*alice, name.chopped(4));
+    const QStringList stamped = stampedLines(*alice);
+    QCOMPARE(stamped.size(), 3);
+    QVERIFY(stamped.at(0).contains(QStringLiteral("]***** ")));
+    QVERIFY(stamped.at(0).endsWith(QStringLiteral("Active connection.")));
+    QCOMPARE(stamped.at(1).at(21), QLatin1Char('<'));
+    QVERIFY(stamped.at(2).endsWith(QStringLiteral("Disconnected.")));
+    QCOMPARE(lines.last(), stamped.at(2));
+    for (const QString& line : lines) {
+        QVERIFY2(beginsWithStamp(line) || line.startsWith(QLatin1Char('\t')), qPrintable(line));
+        QVERIFY2(std::none_of(line.begin(), line.end(), breaksOrControls), qPrintable(line));
+    }
+}
+
+QTEST_MAIN(PeerLogTest)
+#include "peer_log_test.moc"
