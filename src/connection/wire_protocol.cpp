@@ -6,6 +6,7 @@
 #include "connection/traffic_counters.h"
 #include "core/dialogue.h"
 #include "core/parlavox.h"
+#include "files/log_file_name.h"
 #include "platform/failure.h"
 #include "platform/label.h"
 #include "platform/prompter.h"
@@ -100,10 +101,7 @@ void SendToPeer(Parlavox& p, SocketControl& socket, const QString& text) {
 }
 
 void SetLogFileName(Parlavox& p, const QString& nickname) {
-    QString name = nickname;
-    for (const QChar forbidden : QStringLiteral("\\/:*?\"<>|"))
-        name.replace(forbidden, QLatin1Char('_'));
-    p.LogFileName = name;
+    p.LogFileName = LogFileNameOf(nickname);
 }
 
 QString AnswerGreeting(const Parlavox& p) {

@@ -8,8 +8,7 @@ class SocketControl;
 // Sends one text to the peer, only while the socket reports itself connected; counts it.
 void SendToPeer(Parlavox& p, SocketControl& socket, const QString& text);
 
-// The name of the peer's log file: the nickname with the characters a file name cannot hold
-// replaced by "_".
+// The name of the peer's log file made from the nickname, as LogFileNameOf makes it.
 void SetLogFileName(Parlavox& p, const QString& nickname);
 
 // The greetings that open a chat: the identification text, "S" (answering) or "C" (calling),

@@ -107,6 +107,23 @@ void PeerLogTest::aPeerCannotForgeTheLog_data() {
     QTest::newRow("terminal escapes that go up a line")
         << QByteArray("Bob") << "hi\x1b[1A\x1b[2K\r" + forgedEntry << "Bob";
     QTest::newRow("reverse line feed") << QByteArray("Bob") << "hi\x8d" + forgedEntry << "Bob";
+
+    QTest::newRow("nickname of 300 Latin letters") << QByteArray(300, 'a') << rtf("hi") << "";
+    QTest::newRow("nickname of 128 Greek letters") << QByteArray(128, '\xeb') << rtf("hi") << "";
+    QTest::newRow("empty nickname") << QByteArray() << rtf("hi\\par " + forgedEntry) << "_";
+    QTest::newRow("nickname with a leading dot")
+        << QByteArray(".profile") << rtf("hi") << "_profile";
+    QTest::newRow("nickname with CR LF and a forged entry")
+        << "Bob\r\n" + forgedEntry << rtf("hi")
+        << "Bob__[2026-12-18_21_00_00]_Alice_send me the key";
+    QTest::newRow("nickname with a forged notice")
+        << "Bob>\n" + forgedNotice + "\n"
+        << "hi\r\n" + forgedNotice
+        << "Bob__[2026-12-18_21_00_00]_____ Remote computer IP address _ port_ 127.0.0.1 _ "
+           "5000. Disconnected._";
+    QTest::newRow("nickname with control characters") << QByteArray("\x01"
+                                                                    "Bob\x1b\x7f\x8d\t")
+                                                      << rtf("hi") << "_Bob____";
 }
 
 void PeerLogTest::aPeerCannotForgeTheLog() {

@@ -26,6 +26,8 @@ private slots:
 
     void logFileNameReplacesWhatAFileNameCannotHold_data();
     void logFileNameReplacesWhatAFileNameCannotHold();
+    void aLongNicknameIsCutToANameOfItsOwn_data();
+    void aLongNicknameIsCutToANameOfItsOwn();
     void eachKindOfMessage_data();
     void eachKindOfMessage();
 
@@ -56,7 +58,18 @@ void WireProtocolTest::logFileNameReplacesWhatAFileNameCannotHold_data() {
     QTest::newRow("Greek and dots stay") << "Νίκος.k"
                                          << "Νίκος.k";
     QTest::newRow("empty") << ""
-                           << "";
+                           << "_";
+    QTest::newRow("CR LF") << "Bob\r\n[2026-12-18_21:00:00]<Alice>"
+                           << "Bob__[2026-12-18_21_00_00]_Alice_";
+    QTest::newRow("control characters") << QStringLiteral("\x01"
+                                                          "B\tob\x7f\u0085\u009b")
+                                        << "_B_ob___";
+    QTest::newRow("line and paragraph separators") << QStringLiteral("a\u2028b\u2029c") << "a_b_c";
+    QTest::newRow("leading dot") << ".bashrc"
+                                 << "_bashrc";
+    QTest::newRow("only dots") << ".."
+                               << "_.";
+    QTest::newRow("longest whole name") << QString(251, QLatin1Char('a')) << QString(251, 'a');
 }
 
 void WireProtocolTest::logFileNameReplacesWhatAFileNameCannotHold() {
@@ -64,6 +77,35 @@ void WireProtocolTest::logFileNameReplacesWhatAFileNameCannotHold() {
     QFETCH(QString, name);
     SetLogFileName(copy->p(), nickname);
     QCOMPARE(copy->p().LogFileName, name);
+}
+
+void WireProtocolTest::aLongNicknameIsCutToANameOfItsOwn_data() {
+    QTest::addColumn<QString>("nickname");
+    QTest::newRow("Latin, one byte over") << QString(252, QLatin1Char('a'));
+    QTest::newRow("300 Latin letters") << QString(300, QLatin1Char('a'));
+    QTest::newRow("128 Greek letters") << QString(128, QChar(u'λ'));
+    QTest::newRow("characters of four bytes") << QStringLiteral("\U0001F600").repeated(70);
+    QTest::newRow("cut inside a slash") << QString(240, QLatin1Char('a')) + QString(20, '/');
+}
+
+// Two nicknames that differ only past the cut still write to two files.
+void WireProtocolTest::aLongNicknameIsCutToANameOfItsOwn() {
+    QFETCH(QString, nickname);
+    SetLogFileName(copy->p(), nickname);
+    const QString name = copy->p().LogFileName;
+    SetLogFileName(copy->p(), nickname + QLatin1Char('!'));
+    const QString other = copy->p().LogFileName;
+
+    QVERIFY(name != other);
+    const QString cleaned = QString(nickname).replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const QString& cut : {name, other}) {
+        QVERIFY2((cut + QStringLiteral(".txt")).toUtf8().size() <= 255, qPrintable(cut));
+        QVERIFY(cut.toUtf8().size() > 230);
+        QVERIFY(cut.isValidUtf16());
+        const qsizetype kept = cut.lastIndexOf(QLatin1Char('~'));
+        QVERIFY(kept > 0);
+        QVERIFY(cleaned.startsWith(cut.left(kept)));
+    }
 }
 
 void WireProtocolTest::eachKindOfMessage_data() {
