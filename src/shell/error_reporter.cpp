@@ -1,5 +1,6 @@
 #include "error_reporter.h"
 
+#include "connection/connection_notice.h"
 #include "connection/connection_status.h"
 #include "core/parlavox.h"
 #include "platform/prompter.h"
@@ -50,7 +51,9 @@ void runClosingStep(Parlavox& p, Closing closing) {
 void ReportError(Parlavox& p, int number, const QString& description, const QString& location,
                  SocketControl& socket) {
     const QString text = messageText(p.IsGreek, number, description);
+    const bool chatEnds = p.IsConnected;
     ShowConnectionStatus(p, socket);
+    EndLogAfterFailure(p, chatEnds);
     const QString title = p.ProgramTitle + QStringLiteral(", ") + location + QStringLiteral(".");
     const Prompt::Answer answer = p.prompter().messageBox(
         text, title, Prompt::Buttons::YesNo, Prompt::Icon::Question, Prompt::Answer::No);

@@ -13,7 +13,8 @@ enum class Closing { None, Focus, EditorFocus };
 // Thrown once the copy has ended inside a nested handler, so that no outer handler resumes.
 struct ProgramEnded {};
 
-// Returns the connection to idle, tells which failure happened where, and offers to shut down.
+// Returns the connection to idle (a chat it ends gets its closing notice in the log), tells which
+// failure happened where, and offers to shut down.
 void ReportError(Parlavox& p, int number, const QString& description, const QString& location,
                  SocketControl& socket);
 

@@ -1,3 +1,5 @@
+#include "file_size_limit.h"
+#include "platform/failure.h"
 #include "two_copies.h"
 
 #include <QDir>
@@ -43,10 +45,15 @@ QStringList stampedLines(TestCopy& copy) {
     return lines;
 }
 
+enum class Failing { InputBox, FullDisk };
+
 } // namespace
 
-// What a peer that is not a copy of this program can make of the local log: its nickname names
-// the file, its messages become entries, and neither may pass for anything the program wrote.
+Q_DECLARE_METATYPE(Failing)
+
+// The local log of a chat with a peer that is not a copy of this program: the peer's nickname
+// names the file, its messages become entries, and neither may pass for anything the program
+// wrote; the chat's end is recorded however it ends.
 class PeerLogTest : public QObject {
     Q_OBJECT
 
@@ -56,6 +63,8 @@ private slots:
 
     void aPeerCannotForgeTheLog_data();
     void aPeerCannotForgeTheLog();
+    void aChatThatAFailureReportEndsIsClosedInTheLog_data();
+    void aChatThatAFailureReportEndsIsClosedInTheLog();
 
 private:
     std::unique_ptr<TestCopy> alice;
@@ -157,6 +166,59 @@ void PeerLogTest::aPeerCannotForgeTheLog() {
         QVERIFY2(beginsWithStamp(line) || line.startsWith(QLatin1Char('\t')), qPrintable(line));
         QVERIFY2(std::none_of(line.begin(), line.end(), breaksOrControls), qPrintable(line));
     }
+}
+
+void PeerLogTest::aChatThatAFailureReportEndsIsClosedInTheLog_data() {
+    QTest::addColumn<Failing>("failing");
+    QTest::addColumn<QString>("title");
+    // Whether the closing notice can be written: not on the disk whose fullness was reported.
+    QTest::addColumn<bool>("noticed");
+    QTest::newRow("an input box") << Failing::InputBox << "Parlavox, 232." << true;
+    QTest::newRow("the log on a full disk") << Failing::FullDisk << "Parlavox, 240." << false;
+}
+
+void PeerLogTest::aChatThatAFailureReportEndsIsClosedInTheLog() {
+    QFETCH(Failing, failing);
+    QFETCH(QString, title);
+    QFETCH(bool, noticed);
+    FrmMain& f = alice->f();
+    peer.write(Identification + "CBob" + '\0');
+    QTRY_COMPARE(stampedLines(*alice).size(), 1);
+    const QString path = alice->folder() + QStringLiteral("/logs/Bob.txt");
+    alice->prompter.answer(Prompt::Answer::No);
+    if (failing == Failing::InputBox) {
+        alice->prompter.whenShown = [](const ScriptedPrompter::Record& shown) {
+            if (shown.kind == ScriptedPrompter::Record::Kind::Input)
+                throw Failure(ErrorNumber::PermissionDenied, QStringLiteral("Permission denied"));
+        };
+        f.mnuToolsNick->trigger();
+    } else {
+        const FileSizeLimit fullDisk{rlim_t(QFileInfo(path).size())};
+        QVERIFY(fullDisk.active());
+        peer.write(rtf("lost"));
+        QTRY_VERIFY(alice->prompter.allAnswered());
+    }
+    alice->prompter.whenShown = nullptr;
+    QCOMPARE(alice->prompter.last().title, title);
+    QCOMPARE(alice->prompter.titles().filter(QStringLiteral("Parlavox, ")).size(), 1);
+    const std::size_t shown = alice->prompter.records().size();
+    QVERIFY(!alice->p().IsConnected);
+    const QStringList stamped = stampedLines(*alice);
+    QCOMPARE(stamped.size(), noticed ? 2 : 1);
+    QCOMPARE(stamped.last().endsWith(QStringLiteral("]***** Remote computer IP address / port: ") +
+                                     alice->p().RemoteIP + QStringLiteral(" / ") +
+                                     QString::number(alice->p().RemotePort) +
+                                     QStringLiteral(". Disconnected.")),
+             noticed);
+
+    // The chat is over: a line typed now is not part of it, and the log folder may change.
+    enter(*alice, QStringLiteral("typed while idle"));
+    QTRY_COMPARE(lastLine(*alice), QStringLiteral("<Alice>typed while idle"));
+    QCOMPARE(stampedLines(*alice), stamped);
+    alice->dialogs.folder(std::nullopt);
+    f.mnuFileLogFolder->trigger();
+    QCOMPARE(alice->dialogs.folderRequests.size(), std::size_t(1));
+    QCOMPARE(alice->prompter.records().size(), shown);
 }
 
 QTEST_MAIN(PeerLogTest)
