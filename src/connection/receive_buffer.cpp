@@ -45,8 +45,9 @@ ReceiveBuffer::ReceiveBuffer(QByteArray identification, Limits limits)
 void ReceiveBuffer::feed(QByteArrayView bytes, Clock::time_point now) {
     if (bytes.isEmpty())
         return;
-    // After a quiet period, new bytes no longer belong to the oversized message.
-    if (discarding_ && now - lastArrival_ >= limits_.quietPeriod) {
+    // After a quiet period, new bytes no longer belong to an oversized greeting; a document's
+    // rest is dropped up to its own end, however long the peer pauses inside it.
+    if (discarding_ && format_ != Format::Document && now - lastArrival_ >= limits_.quietPeriod) {
         discarding_ = false;
         restartScan();
     }
@@ -83,10 +84,37 @@ std::optional<QByteArray> ReceiveBuffer::take(Clock::time_point now, bool unfini
             return takeWhole(*cut.end);
         if (cut.end || size() >= cut.bound)
             return takeOversized(cut);
-        if (unfinishedIsDue || now - lastArrival_ >= limits_.quietPeriod)
+        if (unfinishedIsDue)
+            return takeUnfinished();
+        if (!headIsDocument() && now - lastArrival_ >= limits_.quietPeriod)
             return takeUpTo(data_.size());
         return std::nullopt;
     }
+}
+
+// A greeting or nickname change the peer left unfinished has no nickname to cut out: it goes
+// with the connection. Anything else is handed over as received.
+std::optional<QByteArray> ReceiveBuffer::takeUnfinished() {
+    if (format_ != Format::Control)
+        return takeUpTo(data_.size());
+    head_ = data_.size();
+    restartScan();
+    return std::nullopt;
+}
+
+// Whether the message at the head is, or can still only become, an RTF document (a chat or
+// action message); partial identification text could still be a greeting.
+bool ReceiveBuffer::headIsDocument() const {
+    if (format_ != Format::Unknown)
+        return format_ == Format::Document;
+    const QByteArrayView held(data_.constData() + head_, size());
+    qsizetype documentStart = 0;
+    if (matchPrefix(held, identification_) != Prefix::Mismatch) {
+        if (held.size() <= identification_.size() || held.at(identification_.size()) != 'M')
+            return false;
+        documentStart = identification_.size() + 1;
+    }
+    return matchPrefix(held.sliced(documentStart), RtfStart) != Prefix::Mismatch;
 }
 
 QByteArray ReceiveBuffer::takeOversized(const Cut& cut) {
@@ -110,7 +138,7 @@ void ReceiveBuffer::dropAll() {
 }
 
 std::optional<ReceiveBuffer::Clock::time_point> ReceiveBuffer::dueAt() const {
-    if (isEmpty() || discarding_)
+    if (isEmpty() || discarding_ || headIsDocument())
         return std::nullopt;
     return lastArrival_ + limits_.quietPeriod;
 }

@@ -12,8 +12,10 @@
 // greeting or nickname change at its NUL, an action message is the identification text, "M" and
 // one RTF document. Bytes that cannot start one of these (a peer that is not this program) are
 // handed over as they arrived, up to where one of the formats could begin. A message that never
-// completes is handed over as received once the peer has been quiet for a while or once it reaches
-// its size bound, so memory stays bounded and nothing waits forever.
+// completes is handed over as received once it reaches its size bound or the peer has gone, so
+// memory stays bounded and nothing waits forever. A greeting or foreign bytes are also handed over
+// once the peer has been quiet for a while; an RTF document never is, since a network stall of
+// any length can fall inside one and showing half of it would show its source.
 class ReceiveBuffer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -31,7 +33,7 @@ public:
         // Foreign bytes are shown in pieces of at most this many, so that a flood of them is
         // shown an entry at a time and the window answers between the slices of showing.
         qsizetype foreignBytes = 16 * 1024;
-        // Two seconds without a byte: the rest of the message is not coming.
+        // Two seconds without a byte: the rest of a greeting or of foreign bytes is not coming.
         std::chrono::milliseconds quietPeriod{2000};
     };
 
@@ -41,9 +43,11 @@ public:
     void feed(QByteArrayView bytes, Clock::time_point now);
     // The next whole message, or an unfinished one that is due; nullopt while one is awaited.
     std::optional<QByteArray> takeMessage(Clock::time_point now);
-    // Whatever is held, the unfinished message as received (the peer has gone).
+    // Whatever is held, the unfinished message as received (the peer has gone); an unfinished
+    // greeting or nickname change is dropped.
     std::optional<QByteArray> takeRemainder();
-    // When the unfinished message at the head is handed over if nothing more arrives.
+    // When the unfinished message at the head is handed over if nothing more arrives; nullopt for
+    // a document, which waits for its end.
     std::optional<Clock::time_point> dueAt() const;
 
     qsizetype size() const { return data_.size() - head_; }
@@ -61,6 +65,8 @@ private:
     };
 
     std::optional<QByteArray> take(Clock::time_point now, bool unfinishedIsDue);
+    std::optional<QByteArray> takeUnfinished();
+    bool headIsDocument() const;
     QByteArray takeOversized(const Cut& cut);
     void dropAll();
     void skipLineEnds();

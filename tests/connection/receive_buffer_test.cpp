@@ -56,12 +56,16 @@ private slots:
     void lineEndsAfterADocumentBelongToIt();
     void unfinishedMessageIsDueAfterAQuietPeriod_data();
     void unfinishedMessageIsDueAfterAQuietPeriod();
+    void documentWaitsForItsEnd_data();
+    void documentWaitsForItsEnd();
     void quietPeriodCountsFromTheLastByte();
     void messagesAreCutAtTheirBounds_data();
     void messagesAreCutAtTheirBounds();
     void endlessDocumentStaysWithinItsBound();
-    void droppingEndsWithAQuietPeriod();
+    void droppingEndsWithAQuietPeriodOnlyOutsideADocument_data();
+    void droppingEndsWithAQuietPeriodOnlyOutsideADocument();
     void deepNestingNeedsNoRecursion();
+    void remainderIsHandedOverWhenThePeerHasGone_data();
     void remainderIsHandedOverWhenThePeerHasGone();
     void clearForgetsEverything();
 };
@@ -123,8 +127,6 @@ void ReceiveBufferTest::possibleStartWaits_data() {
     QTest::newRow("a run of NULs")
         << QByteArray(1000, '\0') << QByteArrayList{QByteArray(999, '\0')}
         << QByteArrayList{QByteArray(1, '\0')};
-    QTest::newRow("plain text ending in a brace")
-        << QByteArray("see {") << QByteArrayList{"see "} << QByteArrayList{"{"};
     QTest::newRow("plain text ending in half an identification")
         << "hi" + Id.first(4) << QByteArrayList{"hi"} << QByteArrayList{Id.first(4)};
 }
@@ -206,11 +208,9 @@ void ReceiveBufferTest::unfinishedMessageIsDueAfterAQuietPeriod_data() {
     QTest::addColumn<QByteArray>("unfinished");
 
     QTest::newRow("greeting without its NUL") << Id + "SBob";
-    QTest::newRow("document without its closing brace") << QByteArray("{\\rtf1 {\\b hi} there");
+    QTest::newRow("nickname change without its NUL") << Id + "N";
     QTest::newRow("part of the identification text") << Id.first(5);
     QTest::newRow("identification text alone") << Id;
-    QTest::newRow("action message header") << Id + "M{\\rt";
-    QTest::newRow("document inside binary data") << QByteArray("{\\rtf1 \\bin10 }}");
 }
 
 void ReceiveBufferTest::unfinishedMessageIsDueAfterAQuietPeriod() {
@@ -225,13 +225,36 @@ void ReceiveBufferTest::unfinishedMessageIsDueAfterAQuietPeriod() {
     QCOMPARE(buffer.dueAt(), std::nullopt);
 }
 
+// A stall of the network can fall anywhere inside a document: half of one is never shown.
+void ReceiveBufferTest::documentWaitsForItsEnd_data() {
+    QTest::addColumn<QByteArray>("unfinished");
+
+    QTest::newRow("document without its closing brace") << QByteArray("{\\rtf1 {\\b hi} there");
+    QTest::newRow("document inside binary data") << QByteArray("{\\rtf1 \\bin10 }}");
+    QTest::newRow("first brace of a document") << QByteArray("{");
+    QTest::newRow("start of a document") << QByteArray("{\\rt");
+    QTest::newRow("action message header") << Id + "M";
+    QTest::newRow("action message's start of a document") << Id + "M{\\rt";
+    QTest::newRow("action message without its closing brace") << Id + "M{\\rtf1 waves";
+}
+
+void ReceiveBufferTest::documentWaitsForItsEnd() {
+    QFETCH(QByteArray, unfinished);
+    ReceiveBuffer buffer(Id);
+    buffer.feed(unfinished, T0);
+    QCOMPARE(buffer.dueAt(), std::nullopt);
+    QCOMPARE(buffer.takeMessage(T0 + 1h), std::nullopt);
+    QCOMPARE(buffer.size(), unfinished.size());
+    QCOMPARE(buffer.takeRemainder(), std::optional(unfinished));
+    QVERIFY(buffer.isEmpty());
+}
+
 void ReceiveBufferTest::quietPeriodCountsFromTheLastByte() {
     ReceiveBuffer buffer(Id);
-    buffer.feed("{\\rtf1 first half", T0);
-    buffer.feed(" second half", T0 + 1500ms);
+    buffer.feed(Id + "SBob", T0);
+    buffer.feed("by", T0 + 1500ms);
     QCOMPARE(buffer.takeMessage(T0 + 2500ms), std::nullopt);
-    QCOMPARE(buffer.takeMessage(T0 + 3500ms),
-             std::optional<QByteArray>("{\\rtf1 first half second half"));
+    QCOMPARE(buffer.takeMessage(T0 + 3500ms), std::optional(Id + "SBobby"));
 }
 
 void ReceiveBufferTest::messagesAreCutAtTheirBounds_data() {
@@ -281,15 +304,35 @@ void ReceiveBufferTest::endlessDocumentStaysWithinItsBound() {
     QCOMPARE(takeAll(buffer, T0), QByteArrayList{"{\\rtf1 next}"});
 }
 
-void ReceiveBufferTest::droppingEndsWithAQuietPeriod() {
+// The rest of an oversized greeting is dropped until the peer pauses; the rest of a document up
+// to its own end, which a pause does not show as source.
+void ReceiveBufferTest::droppingEndsWithAQuietPeriodOnlyOutsideADocument_data() {
+    QTest::addColumn<QByteArray>("oversized");
+    QTest::addColumn<QByteArray>("rest");
+    QTest::addColumn<QByteArrayList>("afterAPause");
+
+    const QByteArray next = "{\\rtf1 new}";
+    QTest::newRow("greeting") << Id + 'S' + QByteArray(100, 'n') << QByteArray("nnn")
+                              << QByteArrayList{next};
+    QTest::newRow("document") << "{\\rtf1 " + QByteArray(100, 'a') << QByteArray("aaa")
+                              << QByteArrayList{};
+}
+
+void ReceiveBufferTest::droppingEndsWithAQuietPeriodOnlyOutsideADocument() {
+    QFETCH(QByteArray, oversized);
+    QFETCH(QByteArray, rest);
+    QFETCH(QByteArrayList, afterAPause);
     ReceiveBuffer buffer(Id, {64, 32, 16, 2s});
-    buffer.feed("{\\rtf1 " + QByteArray(100, 'a'), T0);
+    buffer.feed(oversized, T0);
     QCOMPARE(takeAll(buffer, T0).size(), 1);
     QCOMPARE(buffer.dueAt(), std::nullopt);
-    buffer.feed("{\\rtf1 still the old one}", T0 + 1s);
+    buffer.feed(rest, T0 + 1s);
     QVERIFY(takeAll(buffer, T0 + 1s).isEmpty());
     buffer.feed("{\\rtf1 new}", T0 + 4s);
-    QCOMPARE(takeAll(buffer, T0 + 4s), QByteArrayList{"{\\rtf1 new}"});
+    QCOMPARE(takeAll(buffer, T0 + 4s), afterAPause);
+    buffer.feed("}", T0 + 4s);
+    buffer.feed("{\\rtf1 after}", T0 + 4s);
+    QCOMPARE(takeAll(buffer, T0 + 4s).last(), QByteArray("{\\rtf1 after}"));
 }
 
 void ReceiveBufferTest::deepNestingNeedsNoRecursion() {
@@ -299,12 +342,32 @@ void ReceiveBufferTest::deepNestingNeedsNoRecursion() {
     QCOMPARE(buffer.takeMessage(T0), std::optional(deep));
 }
 
+// What the peer finished is handed over whole, an unfinished document or foreign bytes as they
+// came; an unfinished greeting or nickname change has no nickname and goes with the connection.
+void ReceiveBufferTest::remainderIsHandedOverWhenThePeerHasGone_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArrayList>("messages");
+
+    const QByteArray greeting = control('S', "Bob");
+    QTest::newRow("unfinished document")
+        << greeting + "{\\rtf1 never closed" << QByteArrayList{greeting, "{\\rtf1 never closed"};
+    QTest::newRow("unfinished nickname change")
+        << greeting + Id + "NBo" << QByteArrayList{greeting};
+    QTest::newRow("unfinished greeting") << Id + "C" << QByteArrayList{};
+    QTest::newRow("part of the identification text") << Id.first(3) << QByteArrayList{Id.first(3)};
+    QTest::newRow("foreign bytes") << QByteArray("abc") << QByteArrayList{"abc"};
+}
+
 void ReceiveBufferTest::remainderIsHandedOverWhenThePeerHasGone() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArrayList, messages);
     ReceiveBuffer buffer(Id);
-    buffer.feed(control('S', "Bob") + "{\\rtf1 never closed", T0);
-    QCOMPARE(buffer.takeRemainder(), std::optional(control('S', "Bob")));
-    QCOMPARE(buffer.takeRemainder(), std::optional<QByteArray>("{\\rtf1 never closed"));
-    QCOMPARE(buffer.takeRemainder(), std::nullopt);
+    buffer.feed(bytes, T0);
+    QByteArrayList taken;
+    while (std::optional<QByteArray> message = buffer.takeRemainder())
+        taken << *message;
+    QCOMPARE(taken, messages);
+    QVERIFY(buffer.isEmpty());
 }
 
 void ReceiveBufferTest::clearForgetsEverything() {
