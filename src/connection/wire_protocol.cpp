@@ -1,5 +1,6 @@
 #include "wire_protocol.h"
 
+#include "connection/arrival_pump.h"
 #include "connection/chat_clock.h"
 #include "connection/connection_notice.h"
 #include "connection/status_lines.h"
@@ -59,6 +60,9 @@ QString switchToConnected(Parlavox& p, SocketControl& socket) {
     f.lblChatDuration->Tag = QStringLiteral("0");
     f.lblBytesSent->Tag = QStringLiteral("0");
     f.lblBytesReceived->Tag = QStringLiteral("0");
+    // Bytes that came after the greeting were counted with it: they belong to the new chat.
+    if (const qsizetype held = ArrivalPump::of(p).buffer().size(); held > 0)
+        TrafficCounter::add(*f.lblBytesReceived, held);
     return line;
 }
 

@@ -8,10 +8,56 @@ using namespace TwoCopies;
 
 namespace {
 
+using Clock = ArrivalPump::Clock;
+
 QByteArray rtf(const QByteArray& text) {
     return "{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}\r\n\\pard " + text +
            "\\par\r\n}\r\n";
 }
+
+QByteArray greeting(char kind, const QByteArray& nickname) {
+    return Identification + kind + nickname + '\0';
+}
+
+// A peer's writes, each taken by the program before the next; after each but the last the peer
+// pauses past the quiet period, on a clock of the test's own.
+class PausingPeer {
+public:
+    PausingPeer(TestCopy& copy, QTcpSocket& peer)
+        : pump_(ArrivalPump::of(copy.p()))
+        , peer_(peer) {
+        SocketControl& socket = *copy.f().sckControl;
+        pump_.setSource({[this, &socket] {
+                             const QByteArray bytes = socket.GetBytes();
+                             taken_ += bytes.size();
+                             return bytes;
+                         },
+                         [this] { return now_; }});
+    }
+
+    void write(const QByteArrayList& pieces) {
+        qsizetype written = 0;
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                pause();
+            peer_.write(pieces.at(i));
+            written += pieces.at(i).size();
+            QTRY_COMPARE(taken_, written);
+        }
+    }
+
+private:
+    // The program looks at what it holds as its quiet timer would, once the period has passed.
+    void pause() {
+        now_ += pump_.buffer().limits().quietPeriod + std::chrono::seconds(1);
+        pump_.dataArrived();
+    }
+
+    ArrivalPump& pump_;
+    QTcpSocket& peer_;
+    Clock::time_point now_ = Clock::now();
+    qsizetype taken_ = 0;
+};
 
 } // namespace
 
@@ -27,12 +73,15 @@ private slots:
     void plainTextIsShownAsItArrives();
     void greetingAndMessageInOneWriteAreBothHandled();
     void messageWrittenInTwoPartsArrivesAsOne();
-    void unfinishedMessageIsShownAfterAQuietPeriod();
+    void writesSplitsAndPauses_data();
+    void writesSplitsAndPauses();
+    void unfinishedDocumentIsShownWhenThePeerHasGone();
     void everyByteIsCounted();
     void nicknameThatLooksLikeMarkupStaysText();
     void greetingWhileConnectedStartsTheChatAnew();
     void controlMessageWithoutItsNulIsReported_data();
     void controlMessageWithoutItsNulIsReported();
+    void peerThatLeavesInsideANicknameChangeHasClosed();
     void receivedCounterCannotPassTheLargestNumber();
     void sentCounterCountsTheBytesOnTheWire();
 
@@ -97,11 +146,74 @@ void RawPeerTest::messageWrittenInTwoPartsArrivesAsOne() {
     QCOMPARE(dialogueLines(*alice).size(), 1);
 }
 
-void RawPeerTest::unfinishedMessageIsShownAfterAQuietPeriod() {
-    peer.write("{\\rtf1 never {\\b closed}");
-    QTRY_COMPARE(alice->f().lblBytesReceived->Tag, QStringLiteral("24"));
+// What the dialogue shows and what the chat's received counter holds, whatever the network makes
+// of the writes: a pause falls inside a message, a message shares a read with a greeting.
+void RawPeerTest::writesSplitsAndPauses_data() {
+    QTest::addColumn<QByteArrayList>("pieces");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<qsizetype>("counted");
+
+    const QByteArray hello = rtf("hello {\\b bold} world");
+    const QByteArray waves = Identification + 'M' + rtf("Bob waves");
+    const QByteArray bob = greeting('C', "Bob");
+    const QString shown = QStringLiteral("<>hello bold world");
+    QTest::newRow("pause inside a word")
+        << QByteArrayList{hello.first(60), hello.sliced(60)} << QStringList{shown} << hello.size();
+    QTest::newRow("pause after the first brace")
+        << QByteArrayList{hello.first(1), hello.sliced(1)} << QStringList{shown} << hello.size();
+    QTest::newRow("pause inside the first word")
+        << QByteArrayList{hello.first(4), hello.sliced(4)} << QStringList{shown} << hello.size();
+    QTest::newRow("pauses inside a group")
+        << QByteArrayList{hello.first(70), hello.sliced(70, 4), hello.sliced(74)}
+        << QStringList{shown} << hello.size();
+    QTest::newRow("pause after an action's header")
+        << QByteArrayList{waves.first(16), waves.sliced(16)}
+        << QStringList{QStringLiteral(" Bob waves")} << waves.size();
+    QTest::newRow("pause inside an action")
+        << QByteArrayList{waves.first(40), waves.sliced(40)}
+        << QStringList{QStringLiteral(" Bob waves")} << waves.size();
+    QTest::newRow("pause inside a message after a greeting")
+        << QByteArrayList{bob + hello.first(50), hello.sliced(50)}
+        << QStringList{QStringLiteral("<Bob>hello bold world")} << hello.size();
+    QTest::newRow("greeting and message in one read")
+        << QByteArrayList{bob + hello} << QStringList{QStringLiteral("<Bob>hello bold world")}
+        << hello.size();
+    QTest::newRow("answer greeting and two messages in one read")
+        << QByteArrayList{greeting('S', "Bob") + hello + waves}
+        << QStringList{QStringLiteral("<Bob>hello bold world"), QStringLiteral(" Bob waves")}
+        << hello.size() + waves.size();
+    QTest::newRow("message, greeting and message in one read")
+        << QByteArrayList{hello + bob + hello}
+        << QStringList{shown, QStringLiteral("<Bob>hello bold world")} << hello.size();
+    QTest::newRow("greeting and the start of a message in one read")
+        << QByteArrayList{bob + hello.first(30), hello.sliced(30)}
+        << QStringList{QStringLiteral("<Bob>hello bold world")} << hello.size();
+    QTest::newRow("nickname change and message in one read")
+        << QByteArrayList{hello, greeting('N', "Zoe") + hello}
+        << QStringList{shown, QStringLiteral("<Zoe>hello bold world")}
+        << 2 * hello.size() + greeting('N', "Zoe").size();
+}
+
+void RawPeerTest::writesSplitsAndPauses() {
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(QStringList, lines);
+    QFETCH(qsizetype, counted);
+    PausingPeer pausing(*alice, peer);
+    pausing.write(pieces);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(dialogueLines(*alice), lines);
+    QCOMPARE(alice->f().lblBytesReceived->Tag, QString::number(counted));
+    QCOMPARE(alice->f().lblBytesReceived->text(), QString::number(counted));
+}
+
+void RawPeerTest::unfinishedDocumentIsShownWhenThePeerHasGone() {
+    PausingPeer pausing(*alice, peer);
+    pausing.write({"{\\rtf1 never {\\b closed}", QByteArray()});
     QVERIFY(dialogueLines(*alice).isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(lastLine(*alice), QStringLiteral("<>never closed"), 5000);
+    peer.disconnectFromHost();
+    QTRY_COMPARE(lastLine(*alice), QStringLiteral("<>never closed"));
+    QTRY_VERIFY(!alice->p().IsWaiting);
     QVERIFY(ArrivalPump::of(alice->p()).buffer().isEmpty());
 }
 
@@ -160,14 +272,15 @@ void RawPeerTest::controlMessageWithoutItsNulIsReported_data() {
     QTest::newRow("nickname change, nothing after the letter") << Identification + "N" << false;
 }
 
-// What the earlier steps did stays done; the failure then ends the connection.
+// The peer pauses past the quiet period: what the earlier steps did stays done; the failure
+// then ends the connection.
 void RawPeerTest::controlMessageWithoutItsNulIsReported() {
     QFETCH(QByteArray, message);
     QFETCH(bool, connected);
     alice->p().RemoteNickname = QStringLiteral("before");
     alice->prompter.answer(Prompt::Answer::No);
-    peer.write(message);
-    peer.disconnectFromHost();
+    PausingPeer pausing(*alice, peer);
+    pausing.write({message, QByteArray()});
     QTRY_VERIFY(alice->prompter.allAnswered());
     QVERIFY(alice->prompter.last().title.endsWith(QStringLiteral(", 209.")));
     QCOMPARE(alice->p().RemoteNickname, QStringLiteral("before"));
@@ -175,6 +288,24 @@ void RawPeerTest::controlMessageWithoutItsNulIsReported() {
              connected);
     QVERIFY(!alice->p().IsConnected && !alice->p().IsWaiting);
     QCOMPARE(light(*alice), OleColors::Red);
+}
+
+// Leaving is the peer's way to end a chat, also in the middle of a message.
+void RawPeerTest::peerThatLeavesInsideANicknameChangeHasClosed() {
+    peer.write(greeting('C', "Bob"));
+    QTRY_VERIFY(alice->p().IsConnected);
+    peer.write(Identification + "NBo");
+    QTRY_VERIFY(ArrivalPump::of(alice->p()).buffer().size() > 0);
+    peer.disconnectFromHost();
+    QTRY_VERIFY(!alice->p().IsConnected);
+    QCOMPARE(alice->prompter.titles(), QStringList{QStringLiteral("Incoming call")});
+    QCOMPARE(alice->p().RemoteNickname, QStringLiteral("Bob"));
+    QVERIFY(status(*alice).endsWith(QStringLiteral("Disconnected.")));
+    QCOMPARE(light(*alice), OleColors::Red);
+    const QStringList log = logLines(*alice, QStringLiteral("Bob"));
+    QCOMPARE(log.size(), 2);
+    QVERIFY(log.last().endsWith(QStringLiteral("Disconnected.")));
+    QVERIFY(!alice->p().LogActive);
 }
 
 void RawPeerTest::receivedCounterCannotPassTheLargestNumber() {
