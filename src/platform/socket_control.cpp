@@ -40,6 +40,15 @@ QString plainAddress(const QHostAddress& address) {
     return address.toString();
 }
 
+// A caller that reset or closed before it was taken has no address left, or reads its end at
+// once: there is nobody to ask about.
+bool hasGone(QTcpSocket& caller) {
+    if (caller.peerAddress().isNull())
+        return true;
+    caller.waitForReadyRead(0);
+    return caller.state() != QAbstractSocket::ConnectedState;
+}
+
 struct SocketFailure {
     int number;
     QString description;
@@ -211,7 +220,7 @@ void SocketControl::takeRequests() {
     while (server_ && server_->hasPendingConnections()) {
         QTcpSocket* socket = server_->nextPendingConnection();
         // One request at a time: the others are turned away at once instead of piling up.
-        if (pending_) {
+        if (pending_ || hasGone(*socket)) {
             socket->abort();
             socket->deleteLater();
             continue;

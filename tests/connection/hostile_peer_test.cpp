@@ -7,6 +7,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace TwoCopies;
 
@@ -16,6 +19,27 @@ namespace {
 constexpr qint64 AnswerWithinMs = 2000;
 // The receive buffer holds at most its message bound and one read from the socket.
 constexpr qsizetype SocketReadBytes = 1 << 20;
+
+enum class Leaving { Reset, Close };
+
+// Calls and leaves before the program's event loop sees the call: the system has completed the
+// connection, and it is gone by the time the program takes it.
+void callAndLeave(int port, Leaving leaving) {
+    const int caller = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(caller >= 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected =
+        ::connect(caller, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (leaving == Leaving::Reset) {
+        const linger abortive{1, 0};
+        ::setsockopt(caller, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+    }
+    ::close(caller);
+    QVERIFY(connected);
+}
 
 QByteArray rtf(const QByteArray& text) {
     return "{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}\r\n\\pard " + text +
@@ -62,6 +86,8 @@ private slots:
     void burstOfTenThousandMessages();
     void wordAsLongAsTheBound();
     void thousandCallersWhileAsking();
+    void callersThatHaveGoneAreNotAskedAbout_data();
+    void callersThatHaveGoneAreNotAskedAbout();
 
 private:
     void checkAnswered(const Watch& watch) const;
@@ -221,6 +247,29 @@ void HostilePeerTest::thousandCallersWhileAsking() {
     QCOMPARE(alice->p().RemotePort, bob.p().LocalPort);
     enter(bob, QStringLiteral("made it"));
     QTRY_COMPARE(lastLine(*alice), QStringLiteral("<Bob>made it"));
+}
+
+void HostilePeerTest::callersThatHaveGoneAreNotAskedAbout_data() {
+    QTest::addColumn<Leaving>("leaving");
+    QTest::newRow("reset") << Leaving::Reset;
+    QTest::newRow("closed") << Leaving::Close;
+}
+
+// The one question left after a storm is about a caller who is still there.
+void HostilePeerTest::callersThatHaveGoneAreNotAskedAbout() {
+    QFETCH(Leaving, leaving);
+    const int port = waitFromMenu(*alice);
+    for (int i = 0; i < 20; ++i)
+        callAndLeave(port, leaving);
+    if (QTest::currentTestFailed())
+        return;
+    alice->prompter.answer(Prompt::Answer::Yes);
+    peer->connectToHost(QHostAddress::LocalHost, quint16(port));
+    const QByteArray greeting = Identification + 'S' + alice->p().LocalNickname.toLatin1() + '\0';
+    QTRY_COMPARE((received += peer->readAll()), greeting);
+    QCOMPARE(alice->prompter.records().size(), 1u);
+    QVERIFY(alice->prompter.last().text.contains(
+        QStringLiteral("at address 127.0.0.1, on port %1.").arg(port)));
 }
 
 QTEST_MAIN(HostilePeerTest)
