@@ -15,6 +15,9 @@ namespace {
 
 // Long enough to show many short messages at once, short enough not to be noticed.
 constexpr auto Slice = std::chrono::milliseconds(15);
+// Some thirty pages of text a second: far more than anyone types or reads, a few percent of the
+// window's time to show, and a dialogue that grows by no more than a megabyte or so a second.
+constexpr qint64 ShownBytesPerSecond = 128 * 1024;
 
 // Clears the flag however the slice ends, also when the copy ends inside it.
 struct Running {
@@ -44,8 +47,16 @@ ArrivalPump::ArrivalPump(Parlavox& p, SocketControl& socket)
     quiet_.setSingleShot(true);
     next_.setSingleShot(true);
     next_.setInterval(0);
+    paced_.setSingleShot(true);
     connect(&quiet_, &QTimer::timeout, this, &ArrivalPump::pump);
     connect(&next_, &QTimer::timeout, this, &ArrivalPump::pump);
+    connect(&paced_, &QTimer::timeout, this, &ArrivalPump::pump);
+    fillAllowance();
+}
+
+void ArrivalPump::setSource(Source source) {
+    source_ = std::move(source);
+    fillAllowance();
 }
 
 void ArrivalPump::dataArrived() {
@@ -64,6 +75,8 @@ void ArrivalPump::reset() {
     buffer_ = ReceiveBuffer(identificationBytes(p_));
     quiet_.stop();
     next_.stop();
+    paced_.stop();
+    fillAllowance();
     arrivedMeanwhile_ = false;
     closing_ = nullptr;
 }
@@ -102,10 +115,15 @@ void ArrivalPump::handleSlice(quint64 generation) {
     const Clock::time_point sliceEnd = source_.now() + Slice;
     for (;;) {
         pull();
+        if (!hasAllowance()) {
+            waitForAllowance();
+            return;
+        }
         const std::optional<QByteArray> message =
             closing_ ? buffer_.takeRemainder() : buffer_.takeMessage(source_.now());
         if (!message)
             break;
+        allowance_ -= message->size();
         HandleArrivedMessage(p_, socket_, CodePage::greek().decode(*message));
         if (generation != generation_)
             return;
@@ -128,6 +146,27 @@ void ArrivalPump::pull() {
     buffer_.feed(bytes, source_.now());
 }
 
+void ArrivalPump::fillAllowance() {
+    allowance_ = buffer_.limits().documentBytes;
+    allowanceAt_ = source_.now();
+}
+
+bool ArrivalPump::hasAllowance() {
+    const auto elapsed =
+        std::chrono::floor<std::chrono::milliseconds>(source_.now() - allowanceAt_);
+    if (elapsed.count() > 0) {
+        allowanceAt_ += elapsed;
+        allowance_ = std::min<qint64>(buffer_.limits().documentBytes,
+                                      allowance_ + elapsed.count() * ShownBytesPerSecond / 1000);
+    }
+    return allowance_ > 0;
+}
+
+void ArrivalPump::waitForAllowance() {
+    const qint64 wait = (1 - allowance_) * 1000 / ShownBytesPerSecond + 1;
+    paced_.start(std::chrono::milliseconds(wait));
+}
+
 void ArrivalPump::armQuietTimer() {
     const std::optional<Clock::time_point> due = buffer_.dueAt();
     if (!due) {
@@ -139,7 +178,8 @@ void ArrivalPump::armQuietTimer() {
 }
 
 void ArrivalPump::closeIfFinished(quint64 generation) {
-    if (!closing_ || !buffer_.isEmpty() || next_.isActive() || generation != generation_)
+    if (!closing_ || !buffer_.isEmpty() || next_.isActive() || paced_.isActive() ||
+        generation != generation_)
         return;
     std::exchange(closing_, nullptr)();
 }

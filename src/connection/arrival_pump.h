@@ -16,6 +16,13 @@ class SocketControl;
 // steps. It hands over messages a slice of time at a time, so the window keeps answering during
 // a burst, and it takes bytes from the socket only while the buffer has room, so a peer that
 // sends faster than the program shows is held back by TCP instead of by memory.
+//
+// The dialogue keeps every message (the log and a saved dialogue hold the whole chat), and a
+// shown character costs it about ten bytes of memory and its share of every new layout (a resize
+// lays out the whole dialogue again). So a peer fills it no faster than a person could paste:
+// after a first message of any size up to the message bound, at most ShownBytesPerSecond. The
+// rest waits in TCP, which slows the peer; nothing is dropped, and the pump holds at most the
+// message bound and one read from the socket.
 class ArrivalPump : public QObject {
     Q_OBJECT
 
@@ -32,7 +39,7 @@ public:
     // The copy's pump, made on first use; it lives as long as the socket.
     static ArrivalPump& of(Parlavox& p);
 
-    void setSource(Source source) { source_ = std::move(source); }
+    void setSource(Source source);
 
     // The socket's DataArrival event.
     void dataArrived();
@@ -50,6 +57,9 @@ private:
     void handleSlice(quint64 generation);
     void pull();
     void armQuietTimer();
+    void fillAllowance();
+    bool hasAllowance();
+    void waitForAllowance();
     void closeIfFinished(quint64 generation);
 
     Parlavox& p_;
@@ -58,6 +68,10 @@ private:
     ReceiveBuffer buffer_;
     QTimer quiet_;
     QTimer next_;
+    QTimer paced_;
+    // The bytes the peer may still have shown, counted from when it was last worked out.
+    qint64 allowance_ = 0;
+    Clock::time_point allowanceAt_{};
     bool running_ = false;
     bool arrivedMeanwhile_ = false;
     // Grows with every reset, so that a slice stops once its connection is gone.

@@ -84,6 +84,7 @@ private slots:
     void greetingWithAHugeNickname();
     void objectsPicturesAndFields();
     void burstOfTenThousandMessages();
+    void floodOfLargeMessagesWaitsInTheNetwork();
     void wordAsLongAsTheBound();
     void thousandCallersWhileAsking();
     void callersThatHaveGoneAreNotAskedAbout_data();
@@ -204,6 +205,47 @@ void HostilePeerTest::burstOfTenThousandMessages() {
     for (int i = 0; i < count; ++i)
         QCOMPARE(lines.at(i), QStringLiteral("<>message %1").arg(i));
     QCOMPARE(alice->f().lblBytesReceived->Tag, QString::number(burst.size()));
+}
+
+// While the clock stands still the program shows no more than a message bound's worth of a flood
+// and holds no more than one message and one read: the rest waits in TCP. As time goes on, every
+// message arrives whole, in order and counted.
+void HostilePeerTest::floodOfLargeMessagesWaitsInTheNetwork() {
+    acceptRawPeer(*alice, *peer, received);
+    if (QTest::currentTestFailed())
+        return;
+    ArrivalPump& pump = ArrivalPump::of(alice->p());
+    SocketControl& socket = *alice->f().sckControl;
+    ArrivalPump::Clock::time_point now = ArrivalPump::Clock::now();
+    ArrivalPump::Clock::duration step{};
+    pump.setSource({[&socket] { return socket.GetBytes(); }, [&] { return now += step; }});
+    const int count = 40;
+    const QByteArray text =
+        QByteArray("A long pasted text, line after line.\\par\r\n").repeated(5000);
+    QByteArray flood;
+    for (int i = 0; i < count; ++i)
+        flood += rtf("message " + QByteArray::number(i) + "\\par\r\n" + text);
+    const qsizetype bound = pump.buffer().limits().documentBytes;
+    QVERIFY(flood.size() / count > 200 * 1024 && flood.size() / count < bound);
+    const Watch watch(alice->p());
+    peer->write(flood);
+    QTRY_VERIFY(pump.buffer().size() >= bound);
+    QVERIFY(alice->f().rtbData->document()->characterCount() < 2 * bound);
+    QVERIFY(watch.mostHeld <= bound + SocketReadBytes);
+    step = std::chrono::seconds(1);
+    QTRY_VERIFY_WITH_TIMEOUT(alice->f().lblBytesReceived->Tag == QString::number(flood.size()) &&
+                                 pump.buffer().isEmpty(),
+                             60000);
+    checkAnswered(watch);
+    // Each message: its first line, the text's lines and the empty line its last \\par leaves.
+    const qsizetype perMessage = 5002;
+    const QStringList lines = dialogueLines(*alice);
+    QCOMPARE(lines.size(), count * perMessage);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(lines.at(i * perMessage), QStringLiteral("<>message %1").arg(i));
+        QCOMPARE(lines.at(i * perMessage + 5000),
+                 QStringLiteral("A long pasted text, line after line."));
+    }
 }
 
 // One word as long as a message may be shows whole on one line of the dialogue, past its edge,
