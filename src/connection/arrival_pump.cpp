@@ -115,7 +115,7 @@ void ArrivalPump::handleSlice(quint64 generation) {
     const Clock::time_point sliceEnd = source_.now() + Slice;
     for (;;) {
         pull();
-        if (!hasAllowance()) {
+        if (!buffer_.isEmpty() && !hasAllowance()) {
             waitForAllowance();
             return;
         }
