@@ -18,6 +18,7 @@ constexpr auto Slice = std::chrono::milliseconds(15);
 // Some thirty pages of text a second: far more than anyone types or reads, a few percent of the
 // window's time to show, and a dialogue that grows by no more than a megabyte or so a second.
 constexpr qint64 ShownBytesPerSecond = 128 * 1024;
+static_assert(ArrivalPump::ShownBurstBytes >= ShownBytesPerSecond);
 
 // Clears the flag however the slice ends, also when the copy ends inside it.
 struct Running {
@@ -147,7 +148,7 @@ void ArrivalPump::pull() {
 }
 
 void ArrivalPump::fillAllowance() {
-    allowance_ = buffer_.limits().documentBytes;
+    allowance_ = ShownBurstBytes;
     allowanceAt_ = source_.now();
 }
 
@@ -156,7 +157,7 @@ bool ArrivalPump::hasAllowance() {
         std::chrono::floor<std::chrono::milliseconds>(source_.now() - allowanceAt_);
     if (elapsed.count() > 0) {
         allowanceAt_ += elapsed;
-        allowance_ = std::min<qint64>(buffer_.limits().documentBytes,
+        allowance_ = std::min<qint64>(ShownBurstBytes,
                                       allowance_ + elapsed.count() * ShownBytesPerSecond / 1000);
     }
     return allowance_ > 0;

@@ -20,14 +20,16 @@ class SocketControl;
 // The dialogue keeps every message (the log and a saved dialogue hold the whole chat), and a
 // shown character costs it about ten bytes of memory and its share of every new layout (a resize
 // lays out the whole dialogue again). So a peer fills it no faster than a person could paste:
-// after a first message of any size up to the message bound, at most ShownBytesPerSecond. The
-// rest waits in TCP, which slows the peer; nothing is dropped, and the pump holds at most the
-// message bound and one read from the socket.
+// after a first burst of ShownBurstBytes (a long paste, a quick exchange, shown at once), at
+// most ShownBytesPerSecond. The rest waits in TCP, which slows the peer; nothing is dropped, and
+// the pump holds at most the message bound and one read from the socket.
 class ArrivalPump : public QObject {
     Q_OBJECT
 
 public:
     using Clock = ReceiveBuffer::Clock;
+
+    static constexpr qint64 ShownBurstBytes = 4 * 1024 * 1024;
 
     // Where the bytes and the time come from: the socket and the steady clock, unless a fuzzer
     // without a network hands over bytes and a time of its own.

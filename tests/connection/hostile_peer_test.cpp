@@ -207,8 +207,8 @@ void HostilePeerTest::burstOfTenThousandMessages() {
     QCOMPARE(alice->f().lblBytesReceived->Tag, QString::number(burst.size()));
 }
 
-// While the clock stands still the program shows no more than a message bound's worth of a flood
-// and holds no more than one message and one read: the rest waits in TCP. As time goes on, every
+// While the clock stands still the program shows no more than its first burst of a flood and
+// holds no more than one message and one read: the rest waits in TCP. As time goes on, every
 // message arrives whole, in order and counted.
 void HostilePeerTest::floodOfLargeMessagesWaitsInTheNetwork() {
     acceptRawPeer(*alice, *peer, received);
@@ -219,7 +219,7 @@ void HostilePeerTest::floodOfLargeMessagesWaitsInTheNetwork() {
     ArrivalPump::Clock::time_point now = ArrivalPump::Clock::now();
     ArrivalPump::Clock::duration step{};
     pump.setSource({[&socket] { return socket.GetBytes(); }, [&] { return now += step; }});
-    const int count = 40;
+    const int count = 60;
     const QByteArray text =
         QByteArray("A long pasted text, line after line.\\par\r\n").repeated(5000);
     QByteArray flood;
@@ -227,10 +227,12 @@ void HostilePeerTest::floodOfLargeMessagesWaitsInTheNetwork() {
         flood += rtf("message " + QByteArray::number(i) + "\\par\r\n" + text);
     const qsizetype bound = pump.buffer().limits().documentBytes;
     QVERIFY(flood.size() / count > 200 * 1024 && flood.size() / count < bound);
+    QVERIFY(flood.size() > ArrivalPump::ShownBurstBytes + 2 * bound);
     const Watch watch(alice->p());
     peer->write(flood);
     QTRY_VERIFY(pump.buffer().size() >= bound);
-    QVERIFY(alice->f().rtbData->document()->characterCount() < 2 * bound);
+    QVERIFY(alice->f().rtbData->document()->characterCount() <
+            ArrivalPump::ShownBurstBytes + bound);
     QVERIFY(watch.mostHeld <= bound + SocketReadBytes);
     step = std::chrono::seconds(1);
     QTRY_VERIFY_WITH_TIMEOUT(alice->f().lblBytesReceived->Tag == QString::number(flood.size()) &&
