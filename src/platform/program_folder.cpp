@@ -17,6 +17,20 @@ bool canCreateFilesIn(const QString& folder) {
     return probe.open();
 }
 
+bool holdsHelp(const QString& folder) {
+    return QFileInfo::exists(QDir(folder).filePath(QStringLiteral("ParlavoxUK.hlp"))) ||
+           QFileInfo::exists(QDir(folder).filePath(QStringLiteral("ParlavoxGR.hlp")));
+}
+
+QString installedHelpFolder(const QString& executableFolder) {
+    return QDir::cleanPath(executableFolder + QStringLiteral("/../share/parlavox"));
+}
+
+// Help files under ../share/parlavox and none beside: laid out as /usr/bin and /usr/share/parlavox.
+bool isInstalled(const QString& executableFolder) {
+    return !holdsHelp(executableFolder) && holdsHelp(installedHelpFolder(executableFolder));
+}
+
 QString configurationFolder() {
     const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     const QString base = QDir::isAbsolutePath(configHome)
@@ -36,7 +50,8 @@ QString settingsFolder() {
 }
 
 QString settingsFolderFor(const QString& programFolder) {
-    if (canCreateFilesIn(programFolder))
+    // An installed copy must not write into a shared bin folder, not even where it may (root).
+    if (!isInstalled(programFolder) && canCreateFilesIn(programFolder))
         return QDir::cleanPath(programFolder);
     const QString folder = configurationFolder();
     QDir().mkpath(folder);
@@ -44,16 +59,8 @@ QString settingsFolderFor(const QString& programFolder) {
 }
 
 QString helpFolderFor(const QString& executableFolder) {
-    auto holdsHelp = [](const QString& folder) {
-        return QFileInfo::exists(QDir(folder).filePath(QStringLiteral("ParlavoxUK.hlp"))) ||
-               QFileInfo::exists(QDir(folder).filePath(QStringLiteral("ParlavoxGR.hlp")));
-    };
-    const QString beside = QDir::cleanPath(executableFolder);
-    if (holdsHelp(beside))
-        return beside;
-    const QString installed =
-        QDir::cleanPath(executableFolder + QStringLiteral("/../share/parlavox"));
-    return holdsHelp(installed) ? installed : beside;
+    return isInstalled(executableFolder) ? installedHelpFolder(executableFolder)
+                                         : QDir::cleanPath(executableFolder);
 }
 
 } // namespace ProgramFolder

@@ -2,16 +2,18 @@
 
 #include <QString>
 
-// The program's own folder (help files, and the settings file when that folder is writable).
-// Paths come without a trailing separator.
+// The program's own folder (help files, and the settings file of a build or portable copy).
+// Paths come without a trailing separator. An installed copy is one whose help files are not
+// beside it but where an installation puts them (../share/parlavox from the program's folder).
 namespace ProgramFolder {
 QString path();
 // settingsFolderFor(path()).
 QString settingsFolder();
-// The folder for Parlavox.ini: the program's folder when files can be created in it, else
-// $XDG_CONFIG_HOME/parlavox (by default ~/.config/parlavox), created when missing.
+// The folder for Parlavox.ini: the program's folder when it is no installed copy and files can
+// be created in it (a build, a portable copy), else $XDG_CONFIG_HOME/parlavox (by default
+// ~/.config/parlavox), created when missing.
 QString settingsFolderFor(const QString& programFolder);
-// The folder of the help files: the program's folder when they are beside it, else the one an
-// installation puts them in (../share/parlavox from the program's folder) when they are there.
+// The folder of the help files: ../share/parlavox for an installed copy, else the program's
+// folder.
 QString helpFolderFor(const QString& executableFolder);
 } // namespace ProgramFolder

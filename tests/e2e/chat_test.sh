@@ -60,7 +60,7 @@ language_number=0
 make_copy() { # name nickname
     local folder="$work/$1"
     mkdir -p "$folder/logs" "$folder/macros"
-    cp "$build/Parlavox" "$build/ParlavoxUK.hlp" "$build/ParlavoxGR.hlp" "$folder/"
+    cp "$build/parlavox" "$build/ParlavoxUK.hlp" "$build/ParlavoxGR.hlp" "$folder/"
     cat >"$folder/Parlavox.ini" <<INI
 [General]
 Language=$language_number
@@ -74,7 +74,7 @@ INI
 
 start_copy() { # name -> sets window
     local folder="$work/$1"
-    (cd "$folder" && exec ./Parlavox) >"$folder/stdout.log" 2>&1 &
+    (cd "$folder" && exec ./parlavox) >"$folder/stdout.log" 2>&1 &
     local pid=$!
     pids+=("$pid")
     local found=""

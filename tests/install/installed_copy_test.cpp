@@ -53,7 +53,7 @@ private slots:
     void eachFileIsWhereDesktopsLookForIt_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("executable");
-        QTest::newRow("program") << QStringLiteral("bin/Parlavox") << true;
+        QTest::newRow("program") << QStringLiteral("bin/parlavox") << true;
         QTest::newRow("English help") << QStringLiteral("share/parlavox/ParlavoxUK.hlp") << false;
         QTest::newRow("Greek help") << QStringLiteral("share/parlavox/ParlavoxGR.hlp") << false;
         QTest::newRow("desktop entry")
@@ -80,12 +80,20 @@ private slots:
                  QDir::cleanPath(QDir(prefix()).filePath(QStringLiteral("share/parlavox"))));
     }
 
-    // Root writes into any folder, so root runs the program as nobody; anyone else takes the
-    // write permission off the program's folder.
-    void aCopyThatCannotWriteBesideItselfKeepsItsSettingsInTheConfigFolder() {
+    // An installed copy keeps its settings out of its bin folder also where it could write
+    // there: as root, who writes into /usr/bin, or as the owner of a prefix of its own. Where it
+    // cannot, root runs it as nobody and anyone else takes the write permission off the folder.
+    void anInstalledCopyKeepsItsSettingsInTheConfigFolder_data() {
+        QTest::addColumn<bool>("binWritable");
+        QTest::newRow("bin writable (root and /usr/bin)") << true;
+        QTest::newRow("bin not writable") << false;
+    }
+
+    void anInstalledCopyKeepsItsSettingsInTheConfigFolder() {
+        QFETCH(bool, binWritable);
         const passwd* nobody = nullptr;
-        QStringList command{QDir(bin()).filePath(QStringLiteral("Parlavox"))};
-        if (geteuid() == 0) {
+        QStringList command{QDir(bin()).filePath(QStringLiteral("parlavox"))};
+        if (!binWritable && geteuid() == 0) {
             nobody = getpwnam("nobody");
             const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
             if (!nobody || setpriv.isEmpty())
@@ -97,13 +105,14 @@ private slots:
             QVERIFY(QFile::setPermissions(root_.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                             QFile::ExeOwner | QFile::ReadOther |
                                                             QFile::ExeOther));
-        } else {
+        } else if (!binWritable) {
             QVERIFY(QFile::setPermissions(bin(), QFile::ReadOwner | QFile::ExeOwner));
         }
         const QString home = root_.filePath(QStringLiteral("home"));
-        makeFolderFor(home, nobody);
-        makeFolderFor(root_.filePath(QStringLiteral("config")), nobody);
-        makeFolderFor(root_.filePath(QStringLiteral("runtime")), nobody);
+        for (const char* folder : {"home", "config", "runtime"}) {
+            QVERIFY(QDir(root_.filePath(QLatin1String(folder))).removeRecursively());
+            makeFolderFor(root_.filePath(QLatin1String(folder)), nobody);
+        }
 
         QProcess parlavox;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -126,7 +135,8 @@ private slots:
         QFile::setPermissions(bin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(parlavox.exitStatus(), QProcess::NormalExit);
         QCOMPARE(parlavox.exitCode(), 0);
-        QVERIFY(!QFileInfo::exists(QDir(bin()).filePath(QStringLiteral("Parlavox.ini"))));
+        QCOMPARE(QDir(bin()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("parlavox")});
     }
 };
 

@@ -62,6 +62,38 @@ private slots:
         QVERIFY(QFileInfo(folder).isDir());
     }
 
+    // A prefix laid out as /usr with its bin folder writable, as /usr/bin is for root.
+    void anInstalledCopyKeepsItsSettingsInTheConfigurationFolder_data() {
+        QTest::addColumn<QStringList>("helpIn");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("help under share: installed")
+            << QStringList{QStringLiteral("share/parlavox")} << true;
+        QTest::newRow("help beside: a portable copy")
+            << QStringList{QStringLiteral("bin")} << false;
+        QTest::newRow("help in both: the copy beside comes first")
+            << QStringList{QStringLiteral("bin"), QStringLiteral("share/parlavox")} << false;
+        QTest::newRow("no help anywhere: a bare build") << QStringList{} << false;
+    }
+
+    void anInstalledCopyKeepsItsSettingsInTheConfigurationFolder() {
+        QFETCH(QStringList, helpIn);
+        QFETCH(bool, installed);
+        QTemporaryDir prefix;
+        const QDir root(prefix.path());
+        QVERIFY(root.mkpath(QStringLiteral("bin")));
+        for (const QString& folder : helpIn) {
+            QVERIFY(root.mkpath(folder));
+            QFile help(root.filePath(folder + QStringLiteral("/ParlavoxGR.hlp")));
+            QVERIFY(help.open(QIODevice::WriteOnly));
+        }
+        const QString bin = root.filePath(QStringLiteral("bin"));
+
+        QCOMPARE(ProgramFolder::settingsFolderFor(bin),
+                 installed ? home_.filePath(QStringLiteral(".config/parlavox")) : bin);
+        QCOMPARE(ProgramFolder::helpFolderFor(bin),
+                 installed ? root.filePath(QStringLiteral("share/parlavox")) : bin);
+    }
+
     void aReadOnlyProgramFolderSendsTheSettingsAway() {
         if (geteuid() == 0)
             QSKIP("Root writes into read-only folders");

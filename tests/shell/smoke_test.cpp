@@ -29,8 +29,8 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QDir program(folder.path());
-        QVERIFY(QFile::copy(QStringLiteral(PARLAVOX_BINARY_DIR "/Parlavox"),
-                            program.filePath(QStringLiteral("Parlavox"))));
+        QVERIFY(QFile::copy(QStringLiteral(PARLAVOX_BINARY_DIR "/parlavox"),
+                            program.filePath(QStringLiteral("parlavox"))));
         for (const char* help : {"ParlavoxUK.hlp", "ParlavoxGR.hlp"}) {
             QVERIFY(
                 QFile::copy(QDir(QStringLiteral(PARLAVOX_HELP_DIR)).filePath(QLatin1String(help)),
@@ -60,7 +60,7 @@ private slots:
                            program.filePath(QStringLiteral("runtime")));
         parlavox.setProcessEnvironment(environment);
         parlavox.setWorkingDirectory(folder.path());
-        parlavox.start(program.filePath(QStringLiteral("Parlavox")), {});
+        parlavox.start(program.filePath(QStringLiteral("parlavox")), {});
         QVERIFY2(parlavox.waitForStarted(10000), qPrintable(parlavox.errorString()));
 
         QTRY_VERIFY_WITH_TIMEOUT(readAll(settingsPath).contains(QLatin1String("Language=0")),
