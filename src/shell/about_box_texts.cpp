@@ -28,10 +28,10 @@ constexpr std::array table{
          u"είναι ιδιαίτερα ασφαλής αφού ΔΕΝ απαιτείται "
          u"διακομιστής για την επικοινωνία."},
     Text{"lblDisclaimer",
-         u"This program is provided as is, without warranty of any kind. You may use it and "
-         u"give copies of it to others freely, at your own risk.",
-         u"Παρέχεται ως έχει, χωρίς καμία εγγύηση. Μπορείτε να το χρησιμοποιείτε και να το "
-         u"δίνετε ελεύθερα, με δική σας ευθύνη."},
+         u"Free software (GNU General Public License, version 3 or later): you may share and "
+         u"change it on its terms. No warranty, as far as the law allows.",
+         u"Ελεύθερο λογισμικό (GNU GPL, έκδοση 3 ή νεότερη): μπορείτε να το διανέμετε και να το "
+         u"αλλάζετε με τους όρους της. Καμία εγγύηση, όσο επιτρέπει ο νόμος."},
     Text{"cmdOK", u"OK", u"OK"},
     Text{"cmdSysInfo", u"System Info...", u"Πληροφορίες συστήματος..."},
 };

@@ -7,7 +7,8 @@ namespace MainWindowTexts {
 
 namespace {
 
-const QString MakerName = QStringLiteral("Alexiou Soft");
+// The project is the maker; its developers are the authors.
+const QString MakerName = QStringLiteral("Parlavox");
 
 ElementText caption(const char* element, const QString& english, const QString& greek) {
     return {element, Kind::Caption, english, greek};
@@ -129,7 +130,8 @@ const ElementText& text(const char* element) {
 }
 
 QString authorName(bool greek) {
-    return greek ? QStringLiteral("Γιώργος Αλεξίου") : QStringLiteral("Giorgos Alexiou");
+    return greek ? QStringLiteral("Οι δημιουργοί του Parlavox")
+                 : QStringLiteral("The Parlavox developers");
 }
 
 QString copyrightNotice() {

@@ -62,6 +62,8 @@ private slots:
     void cleanup();
     void theTextsFollowTheLanguage_data();
     void theTextsFollowTheLanguage();
+    void theTermsNoticeSaysWhatTheLicenceSays_data();
+    void theTermsNoticeSaysWhatTheLicenceSays();
     void everyTextFitsItsLabel_data();
     void everyTextFitsItsLabel();
     void theBoxIsPlacedOverTheMainWindow();
@@ -131,6 +133,31 @@ void AboutBoxTest::theTextsFollowTheLanguage() {
     QCOMPARE(box.cmdOK->text(), QStringLiteral("OK"));
     QCOMPARE(box.cmdSysInfo->text(), sysInfo);
     QVERIFY(copy_->prompter.records().empty());
+}
+
+// The licence in LICENSE: the GNU GPL, version 3 or any later version, without warranty.
+void AboutBoxTest::theTermsNoticeSaysWhatTheLicenceSays_data() {
+    QTest::addColumn<bool>("greek");
+    QTest::addColumn<QString>("piece");
+    QTest::newRow("English: the licence") << false << QStringLiteral("GNU General Public License");
+    QTest::newRow("English: its versions") << false << QStringLiteral("version 3 or later");
+    QTest::newRow("English: what it allows")
+        << false << QStringLiteral("you may share and change it");
+    QTest::newRow("English: no warranty") << false << QStringLiteral("No warranty");
+    QTest::newRow("Greek: the licence") << true << QStringLiteral("GNU GPL");
+    QTest::newRow("Greek: its versions") << true << QStringLiteral("έκδοση 3 ή νεότερη");
+    QTest::newRow("Greek: what it allows")
+        << true << QStringLiteral("να το διανέμετε και να το αλλάζετε");
+    QTest::newRow("Greek: no warranty") << true << QStringLiteral("Καμία εγγύηση");
+}
+
+void AboutBoxTest::theTermsNoticeSaysWhatTheLicenceSays() {
+    QFETCH(bool, greek);
+    QFETCH(QString, piece);
+    copy_->p().IsGreek = greek;
+    FrmAbout box(copy_->p(), &copy_->f());
+    box.load();
+    QVERIFY2(box.lblDisclaimer->text().contains(piece), qPrintable(box.lblDisclaimer->text()));
 }
 
 void AboutBoxTest::everyTextFitsItsLabel_data() {

@@ -86,6 +86,7 @@ const Expected ToolTips[] = {
     {"lblCopyright", "Copyright notice", "Πνευματικά δικαιώματα"},
     {"picShape", "Red=Idle / Yellow=Wait / Green=Connect",
      "Κόκκινο=Αδράνεια / Κίτρινο=Αναμονή / Πράσινο=Σύνδεση"},
+    {"picCopyright", "Parlavox", "Parlavox"}, // the project is the maker
 };
 
 QString settingsIn(const char* language) {
@@ -196,9 +197,10 @@ private slots:
             QCOMPARE(f.windowTitle(), QStringLiteral("Parlavox"));
             const QStringList lines = f.lblCopyright->text().split(QStringLiteral("\r\n"));
             QCOMPARE(lines.size(), 2);
-            QVERIFY2(lines[0].endsWith(DateStamp()), qPrintable(lines[0]));
+            QCOMPARE(lines[0], QStringLiteral("© Parlavox, ") + DateStamp());
             QCOMPARE(lines[1], p.AuthorName);
-            QVERIFY(!p.AuthorName.isEmpty());
+            QCOMPARE(p.AuthorName, greek ? QStringLiteral("Οι δημιουργοί του Parlavox")
+                                         : QStringLiteral("The Parlavox developers"));
         };
         verifyLanguage(false);
         choose(f.mnuToolsLanguageGreek);
