@@ -3,14 +3,12 @@
 # time without linking is listed by hand: the platform plugins that show a window, and the fonts
 # the design's fonts fall back on (Liberation Sans, metric twin of Arial; DejaVu for Greek).
 set(CPACK_PACKAGE_NAME parlavox)
-set(CPACK_PACKAGE_VENDOR "Parlavox developers")
+set(CPACK_PACKAGE_VENDOR "The Parlavox developers")
+# A placeholder until the project has an address of its own; lintian reports it (bogus-mail-host).
 set(CPACK_PACKAGE_CONTACT "Parlavox developers <parlavox@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-person chat over TCP, without a server")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Parlavox is a desktop chat program for two people who know each other's computer. One copy "
-    "waits for a call on a TCP port, the other calls it by host and port; once the call is "
-    "accepted the two users exchange formatted messages in real time. Conversations can be "
-    "logged, loaded and saved, and formatted texts kept as macros. English and Greek interface.")
+# The long description, wrapped as Debian shows it; CPack indents it and marks its empty lines.
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description.txt)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

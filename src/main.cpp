@@ -7,6 +7,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Parlavox"));
+    // Lets the desktop match the windows to the installed desktop entry (Wayland's app id).
+    QApplication::setDesktopFileName(QStringLiteral("io.github.parlavox.Parlavox"));
     const TerminationSignals termination;
     Parlavox copy;
     // The session ending reaches the window as a close request, as the close button would. The

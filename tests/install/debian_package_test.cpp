@@ -7,16 +7,20 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 // `cpack -G DEB` of this build, then the package unpacked into a root of the test's own
-// (`dpkg-deb -x`, as dpkg would lay it out): the control fields a system needs to install it, and
-// every file the desktop entry names at the place it names.
+// (`dpkg-deb -x`, as dpkg would lay it out): the control fields a system needs to install it,
+// every file the desktop entry names at the place it names, and what Debian's own checkers
+// (lintian, appstreamcli, desktop-file-validate) say of the package and its files.
 class DebianPackageTest : public QObject {
     Q_OBJECT
 
 private:
+    static inline const QString AppId = QStringLiteral("io.github.parlavox.Parlavox");
+    static inline const QString DesktopFile = AppId + QStringLiteral(".desktop");
     QTemporaryDir work_;
     QString package_;
 
@@ -32,6 +36,31 @@ private:
             return {};
         }
         return process.readAllStandardOutput();
+    }
+
+    // A checker's exit code and what it printed on both channels.
+    struct Verdict {
+        int exitCode = -1;
+        QString output;
+    };
+
+    static Verdict check(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        if (!process.waitForFinished(240000))
+            return {-1, program + QStringLiteral(" did not finish")};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAll())};
+    }
+
+    static QString checker(const char* name) {
+        return QStandardPaths::findExecutable(QLatin1String(name));
+    }
+
+    static QString gunzipped(const QString& path) {
+        return QString::fromUtf8(
+            run(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral("--"), path}));
     }
 
     QString field(const QString& name) const {
@@ -135,7 +164,7 @@ private slots:
 
     void theDesktopEntryNamesFilesThePackageHolds() {
         const QMap<QString, QString> entry =
-            desktopEntry(rootPath(QStringLiteral("/usr/share/applications/parlavox.desktop")));
+            desktopEntry(rootPath(QStringLiteral("/usr/share/applications/") + DesktopFile));
         QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
         const QString program = execFile(entry.value(QStringLiteral("Exec")));
         QVERIFY2(!program.isEmpty(), qPrintable(entry.value(QStringLiteral("Exec"))));
@@ -149,6 +178,110 @@ private slots:
         QCOMPARE(help, rootPath(QStringLiteral("/usr/share/parlavox")));
         for (const char* file : {"ParlavoxUK.hlp", "ParlavoxGR.hlp"})
             QVERIFY(QFileInfo(QDir(help).filePath(QLatin1String(file))).size() > 0);
+    }
+
+    // The software centres' entry and the desktop entry it launches go by one id.
+    void theMetainfoLaunchesTheDesktopEntry() {
+        QFile metainfo(rootPath(QStringLiteral("/usr/share/metainfo/") + AppId +
+                                QStringLiteral(".metainfo.xml")));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(metainfo.readAll());
+        QVERIFY(text.contains(QStringLiteral("<id>") + AppId + QStringLiteral("</id>")));
+        QVERIFY(text.contains(QStringLiteral("<launchable type=\"desktop-id\">") + DesktopFile +
+                              QStringLiteral("</launchable>")));
+        QVERIFY(text.contains(QStringLiteral("<binary>parlavox</binary>")));
+    }
+
+    void theCopyrightFileStatesTheLicence() {
+        QFile copyright(rootPath(QStringLiteral("/usr/share/doc/parlavox/copyright")));
+        QVERIFY(copyright.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(copyright.readAll());
+        QVERIFY(text.startsWith(QStringLiteral(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+        QVERIFY(text.contains(QStringLiteral("\nFiles: *\n")));
+        QVERIFY(text.contains(QStringLiteral("\nLicense: GPL-3+\n")));
+        QVERIFY(text.contains(QStringLiteral("/usr/share/common-licenses/GPL-3")));
+    }
+
+    // The newest changelog entry is the packaged version.
+    void theChangelogStartsWithThisVersion() {
+        const QString changelog =
+            gunzipped(rootPath(QStringLiteral("/usr/share/doc/parlavox/changelog.gz")));
+        QVERIFY2(changelog.startsWith(
+                     QStringLiteral("parlavox (%1) ").arg(field(QStringLiteral("Version")))),
+                 qPrintable(changelog.left(80)));
+    }
+
+    void theManualPageNamesTheCommand_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << QStringLiteral("/usr/share/man/man1/parlavox.1.gz")
+                                 << QStringLiteral(".SH NAME\nparlavox \\- ");
+        QTest::newRow("Greek") << QStringLiteral("/usr/share/man/el/man1/parlavox.1.gz")
+                               << QStringLiteral(".SH ΟΝΟΜΑ\nparlavox \\- ");
+    }
+
+    void theManualPageNamesTheCommand() {
+        QFETCH(QString, page);
+        QFETCH(QString, name);
+        const QString text = gunzipped(rootPath(page));
+        QVERIFY2(text.startsWith(QStringLiteral(".TH PARLAVOX 1 ")), qPrintable(text.left(80)));
+        QVERIFY(text.contains(name));
+        QVERIFY(!text.contains(u'@')); // every placeholder filled in
+    }
+
+    // Lintian's errors and warnings, all but the placeholder maintainer address.
+    void lintianAcceptsThePackage() {
+        const QString lintian = checker("lintian");
+        if (lintian.isEmpty())
+            QSKIP("lintian is not installed: the package is not checked with it");
+        const Verdict verdict =
+            check(lintian, {QStringLiteral("--fail-on"), QStringLiteral("none"),
+                            QStringLiteral("--no-tag-display-limit"), package_});
+        QVERIFY2(verdict.exitCode == 0, qPrintable(verdict.output));
+        const QStringList placeholderAddress{QStringLiteral("bogus-mail-host"),
+                                             QStringLiteral("bogus-mail-host-in-debian-changelog")};
+        QStringList complaints;
+        for (const QString& line : verdict.output.split(u'\n')) {
+            const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+            const bool errorOrWarning =
+                line.startsWith(QStringLiteral("E: ")) || line.startsWith(QStringLiteral("W: "));
+            if (errorOrWarning && !placeholderAddress.contains(words.value(2)))
+                complaints.append(line);
+        }
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(u'\n')));
+    }
+
+    void theDesktopFilesPassTheirValidators_data() {
+        QTest::addColumn<QString>("validator");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("complaint"); // a line of the verdict that fails the file
+        QTest::newRow("AppStream metainfo")
+            << QStringLiteral("appstreamcli")
+            << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")}
+            << QStringLiteral("/usr/share/metainfo/") + AppId + QStringLiteral(".metainfo.xml")
+            << QStringLiteral("^[EWI]: "); // errors, warnings and infos; pedantic notes pass
+        QTest::newRow("desktop entry")
+            << QStringLiteral("desktop-file-validate") << QStringList{}
+            << QStringLiteral("/usr/share/applications/") + DesktopFile
+            << QStringLiteral("."); // it prints nothing for a clean file, not even a hint
+    }
+
+    void theDesktopFilesPassTheirValidators() {
+        QFETCH(QString, validator);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QFETCH(QString, complaint);
+        const QString program = checker(qPrintable(validator));
+        if (program.isEmpty())
+            QSKIP(qPrintable(validator + QStringLiteral(" is not installed: ") + file +
+                             QStringLiteral(" is not checked with it")));
+        QVERIFY(QFileInfo(rootPath(file)).isFile());
+        const Verdict verdict = check(program, arguments << rootPath(file));
+        QVERIFY2(verdict.exitCode == 0, qPrintable(verdict.output));
+        const QRegularExpression complaints(complaint, QRegularExpression::MultilineOption);
+        QVERIFY2(!complaints.match(verdict.output).hasMatch(), qPrintable(verdict.output));
     }
 };
 

@@ -57,7 +57,14 @@ private slots:
         QTest::newRow("English help") << QStringLiteral("share/parlavox/ParlavoxUK.hlp") << false;
         QTest::newRow("Greek help") << QStringLiteral("share/parlavox/ParlavoxGR.hlp") << false;
         QTest::newRow("desktop entry")
-            << QStringLiteral("share/applications/parlavox.desktop") << false;
+            << QStringLiteral("share/applications/io.github.parlavox.Parlavox.desktop") << false;
+        QTest::newRow("AppStream metainfo")
+            << QStringLiteral("share/metainfo/io.github.parlavox.Parlavox.metainfo.xml") << false;
+        QTest::newRow("copyright") << QStringLiteral("share/doc/parlavox/copyright") << false;
+        QTest::newRow("changelog") << QStringLiteral("share/doc/parlavox/changelog.gz") << false;
+        QTest::newRow("manual page") << QStringLiteral("share/man/man1/parlavox.1.gz") << false;
+        QTest::newRow("Greek manual page")
+            << QStringLiteral("share/man/el/man1/parlavox.1.gz") << false;
         QTest::newRow("icon 32x32")
             << QStringLiteral("share/icons/hicolor/32x32/apps/parlavox.png") << false;
         QTest::newRow("icon 128x128")
