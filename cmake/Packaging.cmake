@@ -1,7 +1,8 @@
 # `cpack -G DEB` in a build folder makes a Debian package of what `cmake --install` installs.
 # dpkg-shlibdeps (Debian's dpkg-dev) finds the libraries the program links; what it loads at run
-# time without linking is listed by hand: the platform plugins that show a window, and the fonts
-# the design's fonts fall back on (Liberation Sans, metric twin of Arial; DejaVu for Greek).
+# time without linking is listed by hand: the platform plugins that show a window, the SVG plugins
+# that draw the icon and emblem, and the fonts the design's fonts fall back on (Liberation Sans,
+# metric twin of Arial; DejaVu for Greek).
 set(CPACK_PACKAGE_NAME parlavox)
 set(CPACK_PACKAGE_VENDOR "The Parlavox developers")
 # A placeholder until the project has an address of its own; lintian reports it (bogus-mail-host).
@@ -16,6 +17,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libqt6svg6, fonts-liberation, fonts-dejavu-core")
 
 include(CPack)

@@ -9,6 +9,7 @@
 #include "platform/failure.h"
 #include "platform/help_viewer.h"
 #include "platform/label.h"
+#include "platform/program_icon.h"
 #include "platform/prompter.h"
 #include "platform/proportional_resizer.h"
 #include "platform/rich_text_box.h"
@@ -18,7 +19,6 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -88,7 +88,7 @@ FrmMacros::FrmMacros(Parlavox& p, QWidget* parent)
     setObjectName(QStringLiteral("frmMacros"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/parlavox.png")));
+    setWindowIcon(ProgramIcon::icon());
     buildElements();
     placeElements();
     freeSizer1 = new ProportionalResizer(this, size());

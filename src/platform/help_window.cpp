@@ -2,9 +2,9 @@
 
 #include "help_messages.h"
 #include "help_page.h"
+#include "program_icon.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -36,7 +36,7 @@ HelpWindow::HelpWindow(std::function<bool()> isGreek, QWidget* parent)
     , contentsButton_(new QPushButton(this))
     , backButton_(new QPushButton(this)) {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowIcon(QIcon(QStringLiteral(":/parlavox.png")));
+    setWindowIcon(ProgramIcon::icon());
     browser_->setOpenLinks(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contentsButton_);

@@ -3,6 +3,7 @@
 #include "core/parlavox.h"
 #include "platform/command_button.h"
 #include "platform/label.h"
+#include "platform/program_icon.h"
 #include "platform/proportional_resizer.h"
 #include "platform/twips.h"
 #include "shell/about_box_design.h"
@@ -12,8 +13,6 @@
 #include "shell/frm_main.h"
 #include "shell/system_info.h"
 
-#include <QIcon>
-
 #include <algorithm>
 #include <utility>
 
@@ -21,7 +20,7 @@ FrmAbout::FrmAbout(Parlavox& p, QWidget* parent)
     : QDialog(parent)
     , p_(p) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowIcon(QIcon(QStringLiteral(":/parlavox.png")));
+    setWindowIcon(ProgramIcon::icon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(7.8);
@@ -48,7 +47,7 @@ void FrmAbout::buildElements() {
         return made;
     };
     picIcon = label("picIcon");
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/parlavox.png")));
+    picIcon->setPixmap(ProgramIcon::emblem());
     picIcon->setScaledContents(true);
     lblTitle = label("lblTitle");
     QFont titleFont = lblTitle->font();

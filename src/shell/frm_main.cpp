@@ -2,6 +2,7 @@
 
 #include "main_window_design.h"
 #include "platform/label.h"
+#include "platform/program_icon.h"
 #include "platform/proportional_resizer.h"
 #include "platform/repaint_pacer.h"
 #include "platform/rich_text_box.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -41,7 +41,7 @@ static void initResources() {
 FrmMain::FrmMain(QWidget* parent)
     : QMainWindow(parent) {
     initResources();
-    setWindowIcon(QIcon(QStringLiteral(":/parlavox.png")));
+    setWindowIcon(ProgramIcon::icon());
     buildElements();
     buildMenus();
     resize(designSize());
@@ -94,9 +94,9 @@ void FrmMain::buildElements() {
     lblBytesSent = label("lblBytesSent");
     lblBytesReceived = label("lblBytesReceived");
     picCopyright = label("picCopyright");
-    picCopyright->setPixmap(QPixmap(QStringLiteral(":/parlavox.png")));
+    picCopyright->setPixmap(ProgramIcon::emblem());
     picCopyright->setAutoFillBackground(false);
-    picCopyright->setScaledContents(true); // the 32 by 32 emblem in its 432-twip box
+    picCopyright->setScaledContents(true); // the emblem fills its 432-twip box
     lblCopyright = label("lblCopyright");
     lblCopyright->setForeColor(0x00C00000);
     lblCopyright->setWordWrap(true);

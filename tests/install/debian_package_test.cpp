@@ -148,6 +148,8 @@ private slots:
             << QStringLiteral("Depends") << QStringLiteral("\\blibqt6network6\\b");
         QTest::newRow("platform plugins, loaded without linking")
             << QStringLiteral("Depends") << QStringLiteral("\\bqt6-qpa-plugins\\b");
+        QTest::newRow("SVG plugins, loaded without linking")
+            << QStringLiteral("Depends") << QStringLiteral("\\blibqt6svg6\\b");
         QTest::newRow("Arial's metric twin")
             << QStringLiteral("Depends") << QStringLiteral("\\bfonts-liberation\\b");
         QTest::newRow("Greek sans-serif")

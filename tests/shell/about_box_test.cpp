@@ -67,6 +67,7 @@ private slots:
     void everyTextFitsItsLabel_data();
     void everyTextFitsItsLabel();
     void theBoxIsPlacedOverTheMainWindow();
+    void itsEmblemAndIconStaySharpAtTwiceTheScale();
     void okIsTheDefaultAndTheCancelButton();
     void systemInformation_data();
     void systemInformation();
@@ -191,6 +192,17 @@ void AboutBoxTest::theBoxIsPlacedOverTheMainWindow() {
     const QPoint boxCentre = box.geometry().center();
     const QPoint mainCentre = copy_->f().frameGeometry().center();
     QVERIFY((boxCentre - mainCentre).manhattanLength() <= 2);
+}
+
+void AboutBoxTest::itsEmblemAndIconStaySharpAtTwiceTheScale() {
+    FrmAbout box(copy_->p(), &copy_->f());
+    box.load();
+    const QPixmap emblem = box.picIcon->pixmap();
+    QVERIFY2(emblem.width() >= 2 * box.picIcon->width(),
+             qPrintable(QStringLiteral("%1 pixels for a box of %2")
+                            .arg(emblem.width())
+                            .arg(box.picIcon->width())));
+    QCOMPARE(box.windowIcon().pixmap(QSize(64, 64), 1.0).size(), QSize(64, 64));
 }
 
 void AboutBoxTest::okIsTheDefaultAndTheCancelButton() {

@@ -190,10 +190,30 @@ private slots:
         QCOMPARE(f.chkBold->font().family(), QStringLiteral("Tahoma"));
     }
 
-    void theEmblemAndIconAreThere() {
+    // Drawn for each size asked, up to the 64 pixels of a 32-pixel icon at 200 % and beyond.
+    void theIconIsDrawnAtEverySize_data() {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
+
+    void theIconIsDrawnAtEverySize() {
+        QFETCH(int, size);
+        const QIcon icon = copy_->f().windowIcon();
+        QCOMPARE(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
+        // A scalable icon names no sizes, so the window system is offered every size it shows.
+        QCOMPARE(icon.availableSizes(), QList<QSize>{});
+    }
+
+    // The resizer stretches the emblem with the window: it holds the pixels of its box at 200 %.
+    void theEmblemHasThePixelsOfItsBoxAtTwiceTheScale() {
         FrmMain& f = copy_->f();
-        QVERIFY(!f.picCopyright->pixmap().isNull());
-        QVERIFY(!f.windowIcon().isNull());
+        const QPixmap emblem = f.picCopyright->pixmap();
+        QVERIFY2(emblem.width() >= 2 * f.picCopyright->width() &&
+                     emblem.height() >= 2 * f.picCopyright->height(),
+                 qPrintable(QStringLiteral("%1 pixels for a box of %2")
+                                .arg(emblem.width())
+                                .arg(f.picCopyright->width())));
     }
 
     void theMenusHoldTheirItemsInOrder() {

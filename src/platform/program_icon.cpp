@@ -1,0 +1,17 @@
+#include "program_icon.h"
+
+#include <QSize>
+
+namespace ProgramIcon {
+
+// SVG alone: an icon that also held a bitmap would offer the window system that bitmap's size
+// only, where a scalable one is asked for each size it shows.
+QIcon icon() {
+    return QIcon(QStringLiteral(":/parlavox.svg"));
+}
+
+QPixmap emblem() {
+    return icon().pixmap(QSize(128, 128));
+}
+
+} // namespace ProgramIcon
