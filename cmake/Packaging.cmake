@@ -9,7 +9,10 @@ set(CPACK_PACKAGE_VENDOR "The Parlavox developers")
 set(CPACK_PACKAGE_CONTACT "Parlavox developers <parlavox@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-person chat over TCP, without a server")
 # The long description, wrapped as Debian shows it; CPack indents it and marks its empty lines.
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description.txt)
+# Read here, since CPack escapes a CPACK_PACKAGE_DESCRIPTION_FILE for XML (each other&apos;s).
+set(description_file ${PROJECT_SOURCE_DIR}/packaging/description.txt)
+file(READ ${description_file} CPACK_PACKAGE_DESCRIPTION)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${description_file})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -142,6 +142,9 @@ private slots:
             << QStringLiteral("Maintainer") << QStringLiteral("^\\S.* <\\S+@\\S+>$");
         QTest::newRow("summary and long description")
             << QStringLiteral("Description") << QStringLiteral("^\\S.*\\n \\S");
+        QTest::newRow("description as written, without XML escapes")
+            << QStringLiteral("Description")
+            << QStringLiteral("^(?![\\s\\S]*&[a-z]+;)[\\s\\S]*other's");
         QTest::newRow("widgets library")
             << QStringLiteral("Depends") << QStringLiteral("\\blibqt6widgets6\\b");
         QTest::newRow("network library")
