@@ -1,9 +1,34 @@
 #include "qt_common_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
+
+// Qt's dialog insists on an existing file when opening, but would save into a mistyped folder and
+// leave the write to fail; this one refuses such a folder the way it refuses a missing file.
+class FileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        if (acceptMode() == AcceptSave && !selectedFiles().isEmpty()) {
+            const QFileInfo chosen(selectedFiles().constFirst());
+            const QString folder = chosen.absolutePath();
+            if (!chosen.isDir() && !QFileInfo(folder).isDir()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     tr("%1\nDirectory not found.\nPlease verify the correct "
+                                        "directory name was given.")
+                                         .arg(QDir::toNativeSeparators(folder)));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
 
 // Our filters are "Description|*.ext|..." pairs, one more "|" possibly ending the list; Qt lists
 // each pair as "Description (*.ext)", several patterns separated by blanks.
@@ -29,7 +54,7 @@ QStringList nameFiltersOf(const QString& filter) {
 
 std::optional<FileDialogResult> showFileDialog(QWidget* parent, const FileDialogRequest& request,
                                                QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, request.title, request.initialFolder);
+    FileDialog dialog(parent, request.title, request.initialFolder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

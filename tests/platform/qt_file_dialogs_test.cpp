@@ -212,6 +212,39 @@ private slots:
         QVERIFY(!result->extensionDiffers);
     }
 
+    // A mistyped folder is refused in the dialog, as a missing file is when opening, instead of
+    // being handed on to a write that cannot work.
+    void savingInsistsOnAnExistingFolder_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a missing folder") << "nonexist/chat"
+                                          << "nonexist";
+        QTest::newRow("a missing folder inside a missing one") << "a/b/chat"
+                                                               << "a/b";
+        QTest::newRow("a file taken for a folder") << "there.txt/chat"
+                                                   << "there.txt";
+    }
+
+    void savingInsistsOnAnExistingFolder() {
+        QFETCH(QString, typed);
+        QFETCH(QString, folder);
+        touch(QDir(folder_.path()).filePath(QStringLiteral("there.txt")));
+        const QString missing = QDir(folder_.path()).filePath(typed);
+        QString warning;
+        Person person;
+        person.types(missing);
+        person.answers(QMessageBox::Ok, &warning);
+        // With its folder, since the dialog may have moved into the name taken for a folder.
+        person.types(QDir(folder_.path()).filePath(QStringLiteral("chat")));
+        person.start();
+        const std::optional<FileDialogResult> result = dialogs_.saveFile(requestIn(folder_.path()));
+        QVERIFY(person.finished());
+        QVERIFY2(warning.contains(QDir(folder_.path()).filePath(folder)), qPrintable(warning));
+        QVERIFY(result);
+        QCOMPARE(result->path, QDir(folder_.path()).filePath(QStringLiteral("chat.txt")));
+        QVERIFY(!QFileInfo::exists(QDir(folder_.path()).filePath(QStringLiteral("nonexist"))));
+    }
+
     void savingAsksBeforeOverwriting() {
         touch(QDir(folder_.path()).filePath(QStringLiteral("kept.txt")));
         FileDialogRequest request = requestIn(folder_.path());
