@@ -8,6 +8,10 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace FileBytes {
 
@@ -40,6 +44,23 @@ Failure openFailure(const QString& path, const QString& reason, bool writing) {
                    QStringLiteral("Path/File access error: %1 (%2)").arg(shown(path), reason));
 }
 
+Failure notRegular(const QString& path, bool folder) {
+    if (folder)
+        return Failure(ErrorNumber::PathFileAccess,
+                       QStringLiteral("Path/File access error: %1 is a folder").arg(shown(path)));
+    return Failure(
+        ErrorNumber::PathFileAccess,
+        QStringLiteral("Path/File access error: %1 is not a regular file").arg(shown(path)));
+}
+
+// Looked at before anything is opened, since opening alone can block (a FIFO without a writer)
+// or act (some devices).
+void refuseNonRegular(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw notRegular(path, info.isDir());
+}
+
 Failure tooLarge(const QString& path) {
     return Failure(ErrorNumber::FileTooLarge,
                    QStringLiteral("The file %1 is larger than %2 MiB and cannot be loaded.")
@@ -49,10 +70,31 @@ Failure tooLarge(const QString& path) {
 
 } // namespace
 
+void openRegular(QFile& file, QIODevice::OpenMode mode) {
+    const QString path = file.fileName();
+    const bool writing = mode.testFlag(QIODevice::WriteOnly);
+    refuseNonRegular(path);
+    const int access = writing ? O_WRONLY | O_CREAT | O_APPEND : O_RDONLY;
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        throw openFailure(path, qt_error_string(errno), writing);
+    // What was opened is looked at again: the name may have changed hands in between.
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        throw notRegular(path, S_ISDIR(status.st_mode));
+    }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        throw openFailure(path, file.errorString(), writing);
+    }
+}
+
 QByteArray read(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw openFailure(path, file.errorString(), false);
+    openRegular(file, QIODevice::ReadOnly);
     if (file.size() > MaximumSize)
         throw tooLarge(path);
     // A read allocates all it asks for, so it asks for what the file holds. The size of a device
@@ -74,6 +116,8 @@ QByteArray read(const QString& path) {
 }
 
 void writeAtomically(const QString& path, const QByteArray& bytes) {
+    // The rename would put a file in the place of a folder, a FIFO or a device.
+    refuseNonRegular(path);
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk, a file size limit), which sets no error,
     // shows in the count written; the file left uncommitted is discarded, the old one stays.

@@ -1,12 +1,20 @@
 #include "help_file.h"
 
+#include "failure.h"
+#include "file_bytes.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
 std::optional<HelpFile> HelpFile::load(const QString& path) {
     QFile file(path);
     constexpr qint64 largest = 4 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largest)
+    try {
+        FileBytes::openRegular(file, QIODevice::ReadOnly);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+    if (file.size() > largest)
         return std::nullopt;
     return parse(QString::fromUtf8(file.read(largest)));
 }

@@ -16,7 +16,7 @@ public:
         QString text;
     };
 
-    // nullopt when the file cannot be read or is too large to be a help file.
+    // nullopt when the file cannot be read, is no regular file or is too large to be a help file.
     static std::optional<HelpFile> load(const QString& path);
     static HelpFile parse(const QString& text);
 

@@ -1,6 +1,8 @@
 #include "profile.h"
 
 #include "code_page.h"
+#include "failure.h"
+#include "file_bytes.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -51,12 +53,22 @@ IniFile parse(const QByteArray& bytes) {
     return file;
 }
 
-// The whole file; nothing when it is larger than a settings file can be.
+// False when the name stands for no regular file that can be read, never waiting on what it is.
+bool openForReading(QFile& file) {
+    try {
+        FileBytes::openRegular(file, QIODevice::ReadOnly);
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+// The whole file; nothing when it cannot be read or is larger than a settings file can be.
 std::optional<IniFile> readWhole(const QString& path) {
     QFile file(path);
     if (!file.exists())
         return IniFile{};
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
+    if (!openForReading(file) || file.size() > MaxFileBytes)
         return std::nullopt;
     return parse(file.read(file.size()));
 }
@@ -65,7 +77,7 @@ std::optional<IniFile> readWhole(const QString& path) {
 // asked for, since a read allocates all it asks for and every setting is one read.
 IniFile readBounded(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openForReading(file))
         return {};
     QByteArray bytes = file.read(std::min(file.size(), MaxFileBytes));
     if (!file.atEnd())
