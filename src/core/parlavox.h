@@ -58,6 +58,9 @@ public:
     void Unload();
     bool isEnded() const { return ended_; }
 
+    // A settings write failed and the person was told; the next write that succeeds clears it,
+    // so that a later failure is told again, but one that lasts is told only once.
+    bool settingsUnsavedShown = false;
     // Handler nesting, so that a copy that ends inside a nested handler unwinds all of them.
     int handlerDepth = 0;
     // The macro editor's editing box while the editor is open: the closing step of its handlers.

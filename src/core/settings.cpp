@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "core/parlavox.h"
+#include "core/settings_messages.h"
 #include "platform/failure.h"
 #include "platform/locale_services.h"
 #include "platform/profile.h"
@@ -46,8 +47,15 @@ std::optional<QString> readPresent(const Parlavox& p, const QString& section, co
     return text;
 }
 
-void write(const Parlavox& p, const QString& section, const QString& key, const QString& value) {
-    WritePrivateProfileString(section, key, value, p.SettingsFilePath);
+void write(Parlavox& p, const QString& section, const QString& key, const QString& value) {
+    const ProfileWrite result = WritePrivateProfileString(section, key, value, p.SettingsFilePath);
+    if (result == ProfileWrite::Written)
+        p.settingsUnsavedShown = false;
+    if (result != ProfileWrite::Failed || p.settingsUnsavedShown)
+        return;
+    // Set before the box shows: writes made while it is open are not told again.
+    p.settingsUnsavedShown = true;
+    SettingsMessages::show(p, SettingsMessages::Id::CannotSave, p.SettingsFilePath);
 }
 
 bool toBoolean(const QString& text) {

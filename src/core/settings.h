@@ -19,7 +19,9 @@ QString read(const Parlavox& p, const QString& section, const QString& key,
 // Reads a key whose absence cannot be told from a legal value: nullopt when missing.
 std::optional<QString> readPresent(const Parlavox& p, const QString& section, const QString& key,
                                    int capacity);
-void write(const Parlavox& p, const QString& section, const QString& key, const QString& value);
+// A write that fails tells the person once, and again only after a write has succeeded since;
+// the program goes on with the value in memory.
+void write(Parlavox& p, const QString& section, const QString& key, const QString& value);
 
 bool toBoolean(const QString& text);
 QString fromBoolean(bool value);

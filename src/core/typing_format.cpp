@@ -31,7 +31,7 @@ void setOnCommandBox(const Parlavox& p, RichTextBox& commands) {
     commands.setSelFontSize(p.LocalFontSize);
 }
 
-void store(const Parlavox& p) {
+void store(Parlavox& p) {
     const QString section = QStringLiteral("FontLocal");
     Settings::write(p, section, QStringLiteral("Name"), p.LocalFontName);
     Settings::write(p, section, QStringLiteral("Bold"), Settings::fromBoolean(p.LocalBold));

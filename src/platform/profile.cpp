@@ -5,7 +5,6 @@
 #include "file_bytes.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -163,11 +162,11 @@ QString GetPrivateProfileString(const QString& section, const QString& key,
     return cutTo(text.mid(text.indexOf(QLatin1Char('=')) + 1).trimmed(), capacity);
 }
 
-void WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const QString& path) {
+ProfileWrite WritePrivateProfileString(const QString& section, const QString& key,
+                                       const QString& value, const QString& path) {
     std::optional<IniFile> file = readWhole(path);
     if (!file)
-        return;
+        return ProfileWrite::Failed;
     QStringList& lines = file->lines;
     // A value is one line of the file, whatever it holds.
     QString oneLine = value;
@@ -183,7 +182,7 @@ void WritePrivateProfileString(const QString& section, const QString& key, const
         // Every start stores settings it has just read: rewriting what the file already holds
         // would cost a replace and a sync of the disk for nothing.
         if (lines[line] == updated)
-            return;
+            return ProfileWrite::AlreadyStored;
         lines[line] = updated;
     } else {
         qsizetype insertAt = range.end;
@@ -192,10 +191,10 @@ void WritePrivateProfileString(const QString& section, const QString& key, const
         lines.insert(insertAt, key.trimmed() + QLatin1Char('=') + oneLine);
     }
 
-    // The old file stays whole until the new one is complete beside it.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    out.write((lines.join(file->lineEnd) + file->lineEnd).toUtf8());
-    out.commit();
+    try {
+        FileBytes::writeAtomically(path, (lines.join(file->lineEnd) + file->lineEnd).toUtf8());
+    } catch (const Failure&) {
+        return ProfileWrite::Failed;
+    }
+    return ProfileWrite::Written;
 }

@@ -27,6 +27,7 @@ enum class Use {
     SaveRichText,
     SavePlainText,
     ReadSetting,
+    WriteSetting,
     ReadHelp,
     AppendLine,
 };
@@ -96,6 +97,10 @@ std::optional<int> failureOf(Use use, const QString& path) {
             if (GetPrivateProfileString("General", "Language", "NULL", 4, path) == "NULL")
                 return ErrorNumber::PathFileAccess;
             return std::nullopt;
+        case Use::WriteSetting:
+            if (WritePrivateProfileString("General", "Language", "1", path) == ProfileWrite::Failed)
+                return ErrorNumber::PathFileAccess;
+            return std::nullopt;
         case Use::ReadHelp:
             if (!HelpFile::load(path))
                 return ErrorNumber::PathFileAccess;
@@ -128,8 +133,8 @@ private slots:
         const std::initializer_list<std::pair<Use, const char*>> uses{
             {Use::LoadRichText, "loading rich text"}, {Use::LoadPlainText, "loading plain text"},
             {Use::SaveRichText, "saving rich text"},  {Use::SavePlainText, "saving plain text"},
-            {Use::ReadSetting, "reading a setting"},  {Use::ReadHelp, "reading help"},
-            {Use::AppendLine, "appending a line"}};
+            {Use::ReadSetting, "reading a setting"},  {Use::WriteSetting, "writing a setting"},
+            {Use::ReadHelp, "reading help"},          {Use::AppendLine, "appending a line"}};
         for (const auto& [thing, thingName] : things) {
             for (const auto& [use, useName] : uses)
                 QTest::addRow("%s, %s", thingName, useName) << thing << use;
