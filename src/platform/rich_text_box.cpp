@@ -60,12 +60,22 @@ bool isEnter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+// A leading UTF-8 signature is dropped on reading, as editors write one before the text.
 QString decodePlainText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
     return CodePage::greek().decode(bytes);
+}
+
+// A text that itself starts with U+FEFF gets the signature in front, so that reading drops only
+// that; any other text is written as it always was.
+QByteArray encodePlainText(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    if (!text.startsWith(QChar(QChar::ByteOrderMark)))
+        return bytes;
+    return QByteArrayLiteral("\xEF\xBB\xBF") + bytes;
 }
 
 QByteArray rtfOf(const QMimeData& source) {
@@ -370,7 +380,8 @@ void RichTextBox::LoadFile(const QString& path, FileType type) {
 }
 
 void RichTextBox::SaveFile(const QString& path, FileType type) const {
-    const QByteArray bytes = type == FileType::PlainText ? Text().toUtf8() : TextRTF().toLatin1();
+    const QByteArray bytes =
+        type == FileType::PlainText ? encodePlainText(Text()) : TextRTF().toLatin1();
     FileBytes::writeAtomically(path, bytes);
 }
 

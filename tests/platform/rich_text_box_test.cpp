@@ -208,6 +208,10 @@ private slots:
     void richFileRoundTrip();
     void plainFileReadsUtf8();
     void plainFileFallsBackToGreekCodePage();
+    void plainFileRoundTrip_data();
+    void plainFileRoundTrip();
+    void plainFileWrittenElsewhereReads_data();
+    void plainFileWrittenElsewhereReads();
     void savePlainWritesUtf8WithCrLf();
     void saveReplacesWholeFile();
     void loadFailures_data();
@@ -1099,6 +1103,60 @@ void RichTextBoxTest::plainFileFallsBackToGreekCodePage() {
     RichTextBox box;
     box.LoadFile(path, RichTextBox::FileType::PlainText);
     QCOMPARE(box.Text(), QStringLiteral("Καλημέρα\r\nok"));
+}
+
+void RichTextBoxTest::plainFileRoundTrip_data() {
+    QTest::addColumn<QString>("text");
+    const QChar mark(0xFEFF);
+    QTest::newRow("leading byte order mark") << mark + QStringLiteral("hello");
+    QTest::newRow("two leading marks") << QString(2, mark) + QStringLiteral("hello");
+    QTest::newRow("only a mark") << QString(mark);
+    QTest::newRow("mark in the middle") << QStringLiteral("hel") + mark + QStringLiteral("lo");
+    QTest::newRow("mark at the end") << QStringLiteral("hello") + mark;
+    QTest::newRow("mark after a line break")
+        << QStringLiteral("a\r\n") + mark + QStringLiteral("b");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("greek") << QStringLiteral("Καλημέρα\r\nκόσμε");
+    QTest::newRow("greek after a mark") << mark + QStringLiteral("Καλημέρα");
+}
+
+void RichTextBoxTest::plainFileRoundTrip() {
+    QFETCH(QString, text);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("dialogue.txt"));
+    RichTextBox box;
+    box.setText(text);
+    QCOMPARE(box.Text(), text);
+    box.SaveFile(path, RichTextBox::FileType::PlainText);
+    RichTextBox again;
+    again.LoadFile(path, RichTextBox::FileType::PlainText);
+    QCOMPARE(again.Text(), text);
+}
+
+// Editors put a UTF-8 signature before the text, which is no part of it; our own files never
+// started with one unless their text did.
+void RichTextBoxTest::plainFileWrittenElsewhereReads_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("utf-8 without a signature") << QByteArray("ab") << QStringLiteral("ab");
+    QTest::newRow("utf-8 signature") << QByteArray("\xEF\xBB\xBF"
+                                                   "ab")
+                                     << QStringLiteral("ab");
+    QTest::newRow("signature alone") << QByteArray("\xEF\xBB\xBF") << QString();
+    QTest::newRow("signature and greek")
+        << QStringLiteral("\uFEFFΓειά").toUtf8() << QStringLiteral("Γειά");
+    QTest::newRow("greek code page") << QByteArray("\xc3\xe5\xe9\xdc") << QStringLiteral("Γειά");
+}
+
+void RichTextBoxTest::plainFileWrittenElsewhereReads() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, text);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("notes.txt"));
+    writeFile(path, content);
+    RichTextBox box;
+    box.LoadFile(path, RichTextBox::FileType::PlainText);
+    QCOMPARE(box.Text(), text);
 }
 
 void RichTextBoxTest::savePlainWritesUtf8WithCrLf() {
