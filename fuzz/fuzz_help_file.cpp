@@ -1,14 +1,16 @@
-// Any bytes as a help file, read by the help viewer: the contents page and every topic in the
-// help window, each link followed and gone back from, and topics in the What's This popup.
+// Any bytes as a help file, read by the help viewer: the contents page and the topics in the
+// help window, links followed and gone back from, and topics as the What's This popup shows them
+// (rich text in a label). The windows are not shown: showing costs a screen image per input.
 // Nothing may crash; every link a page shows leads to a topic ("topic:" and a number), so that no
 // text of the file can make a link of its own; a link leads to its topic and Back returns.
 #include "platform/help_file.h"
+#include "platform/help_page.h"
 #include "platform/help_window.h"
-#include "platform/text_help_viewer.h"
 #include "scratch_folder.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -23,13 +25,19 @@
 
 namespace {
 
-// Bounds the work one input can ask for, so that a run tries many files.
-constexpr qsizetype MaxTopics = 16;
-constexpr qsizetype MaxLinks = 16;
-constexpr qsizetype MaxPopups = 4;
+// Bounds the work one input can ask for, so that a run tries many files: every shown page costs
+// a layout, so links are followed from the contents and the first topic only.
+constexpr qsizetype MaxTopics = 8;
+constexpr qsizetype MaxLinks = 4;
+constexpr qsizetype MaxPopups = 2;
 
 std::unique_ptr<QTemporaryDir> folder;
-TextHelpViewer* viewer = nullptr;
+struct Viewer {
+    HelpWindow window{[] { return false; }, nullptr};
+    QLabel popup;
+};
+
+Viewer* viewer = nullptr;
 
 void check(bool holds, const char* what, const QString& detail = {}) {
     if (holds)
@@ -87,7 +95,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
     folder = makeScratchFolder();
-    viewer = new TextHelpViewer([] { return false; }, [] { return nullptr; });
+    viewer = new Viewer;
+    viewer->popup.setTextFormat(Qt::RichText);
+    viewer->popup.setWordWrap(true);
     return folder->isValid() ? 0 : 1;
 }
 
@@ -97,21 +107,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<HelpFile> file = HelpFile::load(path);
     check(file.has_value(), "a readable help file is refused");
 
-    viewer->showContents(path);
-    HelpWindow& window = *viewer->window();
+    HelpWindow& window = viewer->window;
+    window.openContents(path);
     check(window.currentTopic() == 0, "the window opens elsewhere than on the contents");
     followLinks(window, 0);
 
     const QList<int> numbers = file->topicNumbers();
     for (qsizetype i = 0; i < std::min(numbers.size(), MaxTopics); ++i) {
         window.showTopic(numbers[i]);
-        followLinks(window, numbers[i]);
+        linksShown(window);
+        if (i == 0)
+            followLinks(window, numbers[i]);
     }
-    // A topic the file does not hold is said so in the popup as in the window.
-    QList<int> popups = numbers.mid(0, MaxPopups);
-    popups.append(numbers.isEmpty() ? 1 : numbers.last() + 1);
-    for (const int number : popups)
-        viewer->showTopic(path, number);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const int number : numbers.mid(0, MaxPopups)) {
+        viewer->popup.setText(HelpPage::topic(*file, number, false));
+        viewer->popup.adjustSize();
+    }
     return 0;
 }

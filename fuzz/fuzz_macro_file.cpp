@@ -173,7 +173,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* bytes = reinterpret_cast<const char*>(data + 1);
     const QString name = QString::fromUtf8(bytes, qsizetype(length));
     const bool written = canBeWritten(name) && !isNeighbour(name);
-    const QString path = QDir(macros()).filePath(name + QStringLiteral(".rtf"));
+    // Joined by hand: QDir takes a name starting with ":" for a resource path of its own.
+    const QString path = macros() + QLatin1Char('/') + name + QStringLiteral(".rtf");
     if (written)
         writeFile(path, QByteArray(bytes + length, qsizetype(size - 1 - length)));
     checkName(name, written);

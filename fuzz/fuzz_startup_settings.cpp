@@ -18,13 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <tuple>
 
 namespace {
 
@@ -49,13 +49,32 @@ public:
     QString lastReport;
 };
 
-// What a start-up made of the settings.
-auto settingsOf(Parlavox& p) {
+// A line break that a read value holds goes back into the file as a space (a value is one line).
+QString asOneLine(QString text) {
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// What a start-up made of the settings, one line each.
+QString settingsOf(Parlavox& p) {
     FrmMain& f = p.frmMain();
-    return std::make_tuple(p.IsGreek, p.LocalNickname, p.UseDateStamp, p.UseTimeStamp,
-                           p.AlwaysOnTop, p.LocalFontName, p.LocalBold, p.LocalItalic,
-                           p.LocalStrikethrough, p.LocalUnderline, p.LocalColor, p.LocalFontSize,
-                           p.LogDialogue, f.rtbCommands->BackColor(), f.rtbData->BackColor());
+    const auto number = [](auto value) { return QString::number(value); };
+    return QStringList{number(p.IsGreek),
+                       p.LocalNickname,
+                       number(p.UseDateStamp),
+                       number(p.UseTimeStamp),
+                       number(p.AlwaysOnTop),
+                       asOneLine(p.LocalFontName),
+                       number(p.LocalBold),
+                       number(p.LocalItalic),
+                       number(p.LocalStrikethrough),
+                       number(p.LocalUnderline),
+                       number(p.LocalColor),
+                       QString::number(p.LocalFontSize, 'g', 17),
+                       number(p.LogDialogue),
+                       number(f.rtbCommands->BackColor()),
+                       number(f.rtbData->BackColor())}
+        .join(QLatin1Char('\n'));
 }
 
 class Fixture {
@@ -84,10 +103,11 @@ public:
         startAgain();
         if (prompter_.reports > 0)
             return;
-        const auto first = settingsOf(*copy_);
+        const QString first = settingsOf(*copy_);
         startAgain();
         check(prompter_.reports == 0, "the settings start-up wrote back report a failure");
-        check(settingsOf(*copy_) == first, "the settings start-up wrote back read otherwise");
+        check(settingsOf(*copy_) == first, "the settings start-up wrote back read otherwise",
+              first + QStringLiteral("\nagain:\n") + settingsOf(*copy_));
     }
 
 private:
@@ -98,6 +118,7 @@ private:
         f.rtbCommands->setBackColor(commandsColor_);
         f.rtbData->setBackColor(dialogueColor_);
         prompter_.reports = 0;
+        prompter_.lastReport.clear();
         MainWindowLoad(p);
         ContinueStartup(p);
         check(!p.isEnded(), "a declined failure report ended the copy");
@@ -114,13 +135,13 @@ private:
             std::abort();
     }
 
-    void check(bool holds, const char* what) const {
+    void check(bool holds, const char* what, const QString& detail = {}) const {
         if (holds)
             return;
         QFile file(settings_);
         const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        std::fprintf(stderr, "%s\nlast report: %s\nsettings file now:\n%s\n", what,
-                     qPrintable(prompter_.lastReport), now.constData());
+        std::fprintf(stderr, "%s\n%s\nlast report: %s\nsettings file now:\n%s\n", what,
+                     qPrintable(detail), qPrintable(prompter_.lastReport), now.constData());
         std::abort();
     }
 
