@@ -152,7 +152,7 @@ int runFloor() {
 class RefusingPrompter final : public Prompter {
 public:
     Prompt::Answer messageBox(const QString& text, const QString& title, Prompt::Buttons,
-                              Prompt::Icon, Prompt::Answer) override {
+                              Prompt::Icon, Prompt::Answer, Prompt::Guard) override {
         std::fprintf(stderr, "dialogue_bench: unexpected message \"%s\": %s\n", qPrintable(title),
                      qPrintable(text));
         std::exit(3);

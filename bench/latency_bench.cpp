@@ -36,7 +36,7 @@ constexpr int BurstMessages = 10'000;
 class AcceptingPrompter final : public Prompter {
 public:
     Prompt::Answer messageBox(const QString&, const QString&, Prompt::Buttons, Prompt::Icon,
-                              Prompt::Answer) override {
+                              Prompt::Answer, Prompt::Guard) override {
         return Prompt::Answer::Yes;
     }
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }

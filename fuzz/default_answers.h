@@ -17,7 +17,7 @@ class DefaultAnswers final : public Prompter,
                              public ProgramStarter {
 public:
     Prompt::Answer messageBox(const QString&, const QString&, Prompt::Buttons, Prompt::Icon,
-                              Prompt::Answer defaultButton) override {
+                              Prompt::Answer defaultButton, Prompt::Guard) override {
         return defaultButton;
     }
     QString inputBox(const QString&, const QString&, const QString& defaultAnswer) override {

@@ -164,7 +164,7 @@ Prompt::Answer show(Parlavox& p, Id id, const QStringList& values) {
                                        Prompt::Answer::No);
     case Box::Question:
         return p.prompter().messageBox(text, title, Prompt::Buttons::YesNo, Prompt::Icon::Question,
-                                       Prompt::Answer::Yes);
+                                       Prompt::Answer::Yes, Prompt::Guard::TypeAhead);
     case Box::Information:
     case Box::Input:
         break;

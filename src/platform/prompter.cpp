@@ -1,11 +1,14 @@
 #include "prompter.h"
 
 #include "line_breaks.h"
+#include "type_ahead_guard.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -59,7 +62,7 @@ QtPrompter::QtPrompter(std::function<bool()> isGreek, std::function<QWidget*()> 
 
 Prompt::Answer QtPrompter::messageBox(const QString& text, const QString& title,
                                       Prompt::Buttons buttons, Prompt::Icon icon,
-                                      Prompt::Answer defaultButton) {
+                                      Prompt::Answer defaultButton, Prompt::Guard guard) {
     // Word wrapping keeps the box within the screen only where the text may break.
     QMessageBox box(qtIcon(icon), title, LineBreaks::breakableLongWords(text),
                     QMessageBox::NoButton, parent_());
@@ -85,6 +88,9 @@ Prompt::Answer QtPrompter::messageBox(const QString& text, const QString& title,
         if (answer == escapeAnswer)
             box.setEscapeButton(button);
     }
+    std::optional<TypeAheadGuard> typeAhead;
+    if (guard == Prompt::Guard::TypeAhead)
+        typeAhead.emplace(box);
     box.exec();
     for (const auto& [button, answer] : made) {
         if (box.clickedButton() == button)

@@ -11,6 +11,9 @@ namespace Prompt {
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Icon { None, Information, Question, Critical, Exclamation };
 enum class Answer { Ok, Yes, No, Cancel };
+// TypeAhead: the box takes no answer for a moment after it appears, so that keys the person
+// was already typing when it came up do not answer it.
+enum class Guard { None, TypeAhead };
 } // namespace Prompt
 
 class Prompter {
@@ -20,7 +23,8 @@ public:
     // Blocks until the person answers; returns the button pressed.
     virtual Prompt::Answer messageBox(const QString& text, const QString& title,
                                       Prompt::Buttons buttons, Prompt::Icon icon,
-                                      Prompt::Answer defaultButton) = 0;
+                                      Prompt::Answer defaultButton,
+                                      Prompt::Guard guard = Prompt::Guard::None) = 0;
     // Returns the typed text; Cancel answers the empty text.
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QString& defaultAnswer) = 0;
@@ -33,7 +37,8 @@ public:
     QtPrompter(std::function<bool()> isGreek, std::function<QWidget*()> parent);
 
     Prompt::Answer messageBox(const QString& text, const QString& title, Prompt::Buttons buttons,
-                              Prompt::Icon icon, Prompt::Answer defaultButton) override;
+                              Prompt::Icon icon, Prompt::Answer defaultButton,
+                              Prompt::Guard guard = Prompt::Guard::None) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
     void beep() override;

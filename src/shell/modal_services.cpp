@@ -19,9 +19,9 @@ ModalPrompter::ModalPrompter(Parlavox& p, Prompter& shown)
 
 Prompt::Answer ModalPrompter::messageBox(const QString& text, const QString& title,
                                          Prompt::Buttons buttons, Prompt::Icon icon,
-                                         Prompt::Answer defaultButton) {
-    return whileModal(p_,
-                      [&] { return shown_.messageBox(text, title, buttons, icon, defaultButton); });
+                                         Prompt::Answer defaultButton, Prompt::Guard guard) {
+    return whileModal(
+        p_, [&] { return shown_.messageBox(text, title, buttons, icon, defaultButton, guard); });
 }
 
 QString ModalPrompter::inputBox(const QString& prompt, const QString& title,

@@ -12,7 +12,8 @@ public:
     ModalPrompter(Parlavox& p, Prompter& shown);
 
     Prompt::Answer messageBox(const QString& text, const QString& title, Prompt::Buttons buttons,
-                              Prompt::Icon icon, Prompt::Answer defaultButton) override;
+                              Prompt::Icon icon, Prompt::Answer defaultButton,
+                              Prompt::Guard guard = Prompt::Guard::None) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
     void beep() override;

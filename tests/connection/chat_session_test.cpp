@@ -112,6 +112,7 @@ void ChatSessionTest::waitAndCallFromTheMenu() {
     QCOMPARE(question.buttons, Prompt::Buttons::YesNo);
     QCOMPARE(question.icon, Prompt::Icon::Question);
     QCOMPARE(question.defaultButton, Prompt::Answer::Yes);
+    QCOMPARE(question.guard, Prompt::Guard::TypeAhead);
 
     QCOMPARE(status(*alice), activeLine(QStringLiteral("127.0.0.1"), bobPort));
     QCOMPARE(status(*bob), activeLine(QStringLiteral("127.0.0.1"), port));

@@ -12,8 +12,9 @@ void ScriptedPrompter::type(const QString& text) {
 
 Prompt::Answer ScriptedPrompter::messageBox(const QString& text, const QString& title,
                                             Prompt::Buttons buttons, Prompt::Icon icon,
-                                            Prompt::Answer defaultButton) {
-    records_.push_back({Record::Kind::Message, text, title, buttons, icon, defaultButton, {}});
+                                            Prompt::Answer defaultButton, Prompt::Guard guard) {
+    records_.push_back(
+        {Record::Kind::Message, text, title, buttons, icon, defaultButton, guard, {}});
     if (whenShown)
         whenShown(records_.back());
     if (queue_.empty() || queue_.front().kind != Record::Kind::Message) {
@@ -30,7 +31,7 @@ Prompt::Answer ScriptedPrompter::messageBox(const QString& text, const QString& 
 QString ScriptedPrompter::inputBox(const QString& prompt, const QString& title,
                                    const QString& defaultAnswer) {
     records_.push_back({Record::Kind::Input, prompt, title, Prompt::Buttons::Ok, Prompt::Icon::None,
-                        Prompt::Answer::Ok, defaultAnswer});
+                        Prompt::Answer::Ok, Prompt::Guard::None, defaultAnswer});
     if (whenShown)
         whenShown(records_.back());
     if (queue_.empty() || queue_.front().kind != Record::Kind::Input) {

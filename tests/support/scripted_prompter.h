@@ -20,6 +20,7 @@ public:
         Prompt::Buttons buttons = Prompt::Buttons::Ok;
         Prompt::Icon icon = Prompt::Icon::None;
         Prompt::Answer defaultButton = Prompt::Answer::Ok;
+        Prompt::Guard guard = Prompt::Guard::None;
         QString defaultAnswer;
     };
 
@@ -27,7 +28,8 @@ public:
     void type(const QString& text);
 
     Prompt::Answer messageBox(const QString& text, const QString& title, Prompt::Buttons buttons,
-                              Prompt::Icon icon, Prompt::Answer defaultButton) override;
+                              Prompt::Icon icon, Prompt::Answer defaultButton,
+                              Prompt::Guard guard = Prompt::Guard::None) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
     void beep() override { ++beeps; }
