@@ -126,10 +126,17 @@ void call(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox
     ShowConnectionStatus(p, socket);
     p.RemoteHost = host;
     p.RemotePort = *port;
+    FrmMain& f = p.frmMain();
+    // The socket refuses a host of only spaces; to the person it is a call that reached no one.
+    if (host.trimmed().isEmpty()) {
+        AppendToDialogue(p, dialogue, p.DialogueEntry, commands, clear, socket);
+        p.prompter().beep();
+        f.lblStatus->setText(StatusLine::forNoConnection(p));
+        return;
+    }
     socket.setRemoteHost(p.RemoteHost);
     socket.setRemotePort(p.RemotePort);
     socket.Connect();
-    FrmMain& f = p.frmMain();
     f.lblStatus->setText(StatusLine::forCallStarted(p));
     AppendToDialogue(p, dialogue, p.DialogueEntry, commands, clear, socket);
     f.lblRemoteIP->setText(p.RemoteHost);

@@ -51,6 +51,8 @@ private slots:
     void aTypedCommandThatStopsEarlyStaysInTheBox_data();
     void aTypedCommandThatStopsEarlyStaysInTheBox();
     void typedHostAndPort0AreTakenForACall();
+    void aBlankHostIsACallThatFails_data();
+    void aBlankHostIsACallThatFails();
 
 private:
     std::unique_ptr<TestCopy> copy;
@@ -411,6 +413,41 @@ void OperationsTest::typedHostAndPort0AreTakenForACall() {
     QCOMPARE(copy->p().RemotePort, 0);
     QCOMPARE(copy->f().lblRemotePort->text(), QStringLiteral("0"));
     QVERIFY(copy->p().IsCalling);
+}
+
+void OperationsTest::aBlankHostIsACallThatFails_data() {
+    QTest::addColumn<bool>("waiting");
+    QTest::addColumn<QString>("host");
+
+    QTest::newRow("spaces") << false << QStringLiteral("   ");
+    QTest::newRow("tab and space") << false << QStringLiteral("\t ");
+    QTest::newRow("spaces while waiting") << true << QStringLiteral(" ");
+}
+
+void OperationsTest::aBlankHostIsACallThatFails() {
+    QFETCH(bool, waiting);
+    QFETCH(QString, host);
+    if (waiting) {
+        run(*copy, CommandWait, QStringLiteral("/WAIT"));
+        QVERIFY(copy->p().IsWaiting);
+        copy->prompter.answer(Prompt::Answer::Yes);
+    }
+    copy->prompter.type(host);
+    copy->prompter.type(QString::number(server->serverPort()));
+    copy->f().rtbCommands->setText(QStringLiteral("/CALL"));
+
+    run(*copy, CommandCall, QStringLiteral("/CALL"));
+
+    QCOMPARE(copy->prompter.titles().mid(waiting ? 1 : 0), (QStringList{HostTitle, PortTitle}));
+    QCOMPARE(status(*copy), QStringLiteral("Remote computer / port: %1 / %2. A connection could "
+                                           "NOT be established.")
+                                .arg(host, QString::number(server->serverPort())));
+    QVERIFY(!copy->p().IsCalling && !copy->p().IsWaiting && !copy->p().IsConnected);
+    QCOMPARE(light(*copy), OleColors::Red);
+    QCOMPARE(copy->prompter.beeps, 1);
+    QVERIFY(copy->f().rtbCommands->Text().isEmpty());
+    QCOMPARE(copy->f().focusWidget(), copy->f().rtbCommands);
+    QVERIFY(copy->f().lblRemoteIP->text().isEmpty());
 }
 
 QTEST_MAIN(OperationsTest)
