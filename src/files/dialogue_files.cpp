@@ -58,12 +58,10 @@ QString tooLargeText(const QString& path, bool greek) {
     if (greek)
         return QStringLiteral("Το αρχείο «%1» είναι μεγαλύτερο από %2 MiB και δεν μπορεί "
                               "να φορτωθεί ως διάλογος.")
-            .arg(name)
-            .arg(mebibytes);
+            .arg(name, QString::number(mebibytes));
     return QStringLiteral("The file '%1' is larger than %2 MiB and cannot be loaded as a "
                           "dialogue.")
-        .arg(name)
-        .arg(mebibytes);
+        .arg(name, QString::number(mebibytes));
 }
 
 QString loadQuestion(bool greek, bool caution) {

@@ -64,8 +64,7 @@ void refuseNonRegular(const QString& path) {
 Failure tooLarge(const QString& path) {
     return Failure(ErrorNumber::FileTooLarge,
                    QStringLiteral("The file %1 is larger than %2 MiB and cannot be loaded.")
-                       .arg(shown(path))
-                       .arg(MaximumSize / (1024 * 1024)));
+                       .arg(shown(path), QString::number(MaximumSize / (1024 * 1024))));
 }
 
 } // namespace

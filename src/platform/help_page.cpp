@@ -43,7 +43,8 @@ QString spans(const HelpFile& file, const QString& text, bool links) {
         if (match.capturedLength(1) > 0) {
             const int number = match.captured(1).toInt();
             const QString title = topicTitle(file, number).toHtmlEscaped();
-            html += links ? QStringLiteral("<a href=\"topic:%1\">%2</a>").arg(number).arg(title)
+            html += links ? QStringLiteral("<a href=\"topic:%1\">%2</a>")
+                                .arg(QString::number(number), title)
                           : QStringLiteral("<i>%1</i>").arg(title);
         } else {
             html += QStringLiteral("<code>%1</code>")

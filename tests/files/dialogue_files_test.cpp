@@ -410,23 +410,36 @@ private slots:
 
     void aFileTooLargeIsRefusedWithoutLoading_data() {
         QTest::addColumn<bool>("greek");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         QTest::newRow("English")
-            << false << "Load dialogue as TXT"
+            << false << "huge.txt"
+            << "Load dialogue as TXT"
             << "The file 'huge.txt' is larger than 64 MiB and cannot be loaded as a dialogue.";
-        QTest::newRow("Greek") << true << "Φόρτωμα διαλόγου ως TXT"
+        QTest::newRow("Greek") << true << "huge.txt"
+                               << "Φόρτωμα διαλόγου ως TXT"
                                << "Το αρχείο «huge.txt» είναι μεγαλύτερο από 64 MiB και δεν "
                                   "μπορεί να φορτωθεί ως διάλογος.";
+        QTest::newRow("English, name with place markers")
+            << false << "%1 %2.txt"
+            << "Load dialogue as TXT"
+            << "The file '%1 %2.txt' is larger than 64 MiB and cannot be loaded as a dialogue.";
+        QTest::newRow("Greek, name with place markers")
+            << true << "%2%1.txt"
+            << "Φόρτωμα διαλόγου ως TXT"
+            << "Το αρχείο «%2%1.txt» είναι μεγαλύτερο από 64 MiB και δεν μπορεί να φορτωθεί ως "
+               "διάλογος.";
     }
 
     void aFileTooLargeIsRefusedWithoutLoading() {
         QFETCH(bool, greek);
+        QFETCH(QString, name);
         QFETCH(QString, title);
         QFETCH(QString, text);
         Fixture fixture;
         fixture.copy.p().IsGreek = greek;
-        const QString path = fixture.logs + QStringLiteral("huge.txt");
+        const QString path = fixture.logs + name;
         {
             QFile huge(path);
             QVERIFY(huge.open(QIODevice::WriteOnly));

@@ -216,6 +216,7 @@ private slots:
     void saveReplacesWholeFile();
     void loadFailures_data();
     void loadFailures();
+    void loadRefusesHugeFile_data();
     void loadRefusesHugeFile();
     void failedSaveKeepsTarget();
 };
@@ -1214,9 +1215,16 @@ void RichTextBoxTest::loadFailures() {
     QCOMPARE(box.Text(), QStringLiteral("kept"));
 }
 
+void RichTextBoxTest::loadRefusesHugeFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain name") << QStringLiteral("huge.txt");
+    QTest::newRow("name with place markers") << QStringLiteral("%1 %2.txt");
+}
+
 void RichTextBoxTest::loadRefusesHugeFile() {
+    QFETCH(QString, name);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("huge.txt"));
+    const QString path = folder.filePath(name);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -1228,7 +1236,8 @@ void RichTextBoxTest::loadRefusesHugeFile() {
     QCOMPARE(failureNumberOf([&] { box.LoadFile(path, RichTextBox::FileType::PlainText); },
                              &description),
              ErrorNumber::FileTooLarge);
-    QVERIFY2(description.contains(QStringLiteral("larger than 64 MiB")), qPrintable(description));
+    QCOMPARE(description, QStringLiteral("The file %1 is larger than 64 MiB and cannot be loaded.")
+                              .arg(QDir::toNativeSeparators(path)));
     QCOMPARE(box.Text(), QStringLiteral("kept"));
 }
 
