@@ -109,8 +109,13 @@ wait_for 15 xdotool search --all --onlyvisible --pid "$pid_A" --name "^$question
     fail "the incoming-call question \"$question_title\" did not appear"
 question=$(xdotool search --all --onlyvisible --pid "$pid_A" --name "^$question_title\$" | head -n 1)
 xdotool windowactivate --sync "$question"
-sleep 0.3
-xdotool key Return
+# The question takes no key for a moment after it appears: Return until it has gone.
+answered() {
+    xdotool key Return
+    sleep 0.2
+    ! xdotool search --all --onlyvisible --pid "$pid_A" --name "^$question_title\$"
+}
+wait_for 15 answered || fail "Return did not answer the incoming-call question"
 
 log_A="$work/A/logs/Bob.txt"
 log_B="$work/B/logs/Alice.txt"
