@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-// A typed number is taken when it is a number in the user's locale with no "." and no space
-// anywhere, and its value as a 32-bit integer lies from minimum to maximum. Never reports.
+// A typed number is taken when it is a whole number written in digits, with at most a leading
+// sign (the locale's or an ASCII one), and its value lies from minimum to maximum; a decimal
+// separator, an exponent or a space anywhere refuses it. Never reports.
 bool IsIntegerInRange(const QString& text, std::int32_t minimum, std::int32_t maximum,
                       const QLocale& locale = QLocale::system());
 // The whole number that IsIntegerInRange accepts, or nullopt when it does not.
