@@ -34,6 +34,28 @@ CharFormat endFormat(const QTextDocument& dialogue) {
     return result;
 }
 
+// What a format leaves open (font, size, colour) taken from the one before it.
+CharFormat following(CharFormat format, const CharFormat& before) {
+    if (format.fontName.isEmpty())
+        format.fontName = before.fontName;
+    if (format.size <= 0)
+        format.size = before.size;
+    if (!format.color)
+        format.color = before.color;
+    return format;
+}
+
+// The entry's text as it follows the label: what a run or a paragraph leaves open is the label's,
+// whatever the entry before it ended with.
+RichDocument followingLabel(RichDocument text, const CharFormat& label) {
+    for (RichParagraph& paragraph : text.paragraphs) {
+        paragraph.markFormat = following(paragraph.markFormat, label);
+        for (TextRun& run : paragraph.runs)
+            run.format = following(run.format, label);
+    }
+    return text;
+}
+
 QString stampText(const Parlavox& p, const QString& date, const QString& time) {
     if (p.UseDateStamp && p.UseTimeStamp)
         return date + QLatin1Char('_') + time;
@@ -66,6 +88,9 @@ void appendEntry(Parlavox& p, RichTextBox& dialogue, const QString& entry, Socke
         line.append({QLatin1Char('[') + stampText(p, date, time) + QLatin1Char(']'), current});
     }
     if (p.NextEntryIsAction) {
+        // The space stands where the label would: it keeps the effects at the end, but not the
+        // previous entry's font, size and colour.
+        current = following(current, labelFormat(8));
         line.append({QStringLiteral(" "), current});
         logLine += QLatin1Char(' ');
         p.NextEntryIsAction = false;
@@ -73,10 +98,11 @@ void appendEntry(Parlavox& p, RichTextBox& dialogue, const QString& entry, Socke
         const QString nickname = p.NextEntryIsRemote ? p.RemoteNickname : p.LocalNickname;
         p.NextEntryIsRemote = false;
         const QString label = QLatin1Char('<') + nickname + QLatin1Char('>');
-        line.append({label, labelFormat(8)});
+        current = labelFormat(8);
+        line.append({label, current});
         logLine += label;
     }
-    const RichDocument text = Rtf::read(entry);
+    const RichDocument text = followingLabel(Rtf::read(entry), current);
     for (qsizetype i = 0; i < text.paragraphs.size(); ++i) {
         if (i == 0)
             line.append(text.paragraphs.first().runs);

@@ -61,6 +61,27 @@ struct Dialogue {
     TestCopy copy{TestCopy::quietSettings()};
 };
 
+// Each run of the lines after the first as its text (digits masked, since a stamp's time moves on)
+// and its look: font, size, colour and effects.
+QStringList looksAfterTheFirstLine(const RichDocument& document) {
+    QStringList looks;
+    for (const RichParagraph& paragraph : document.paragraphs.mid(1)) {
+        for (const TextRun& run : paragraph.runs) {
+            QString text = run.text;
+            text.replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("#"));
+            const CharFormat& f = run.format;
+            looks << QStringLiteral("%1|%2 %3 %4%5%6%7%8")
+                         .arg(text, f.fontName, QString::number(f.size),
+                              f.color ? QString::number(*f.color, 16) : QStringLiteral("auto"),
+                              f.bold ? QStringLiteral(" b") : QString(),
+                              f.italic ? QStringLiteral(" i") : QString(),
+                              f.underline ? QStringLiteral(" u") : QString(),
+                              f.strikethrough ? QStringLiteral(" s") : QString());
+        }
+    }
+    return looks;
+}
+
 const QString datePattern = QStringLiteral("\\d{4}-\\d{2}-\\d{2}");
 const QString timePattern = QStringLiteral("\\d{2}:\\d{2}:\\d{2}");
 
@@ -76,6 +97,8 @@ private slots:
     void entryOfSeveralParagraphs();
     void remoteFlagLastsOneEntry();
     void actionSpaceTakesTheFormatAtTheEnd();
+    void whatAnEntryLeavesOpenFollowsItsLabel_data();
+    void whatAnEntryLeavesOpenFollowsItsLabel();
     void logLines_data();
     void logLines();
     void emptyEntryAddsNothing();
@@ -191,6 +214,78 @@ void DialogueTest::actionSpaceTakesTheFormatAtTheEnd() {
     QCOMPARE(line.runs.first().text, QStringLiteral(" "));
     QVERIFY(line.runs.first().format.bold);
     QVERIFY(!line.runs.last().format.bold);
+}
+
+void DialogueTest::whatAnEntryLeavesOpenFollowsItsLabel_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<bool>("action");
+    QTest::addColumn<bool>("stamp");
+    QTest::addColumn<QString>("lastLook");
+
+    const QString noColours = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset161 Tahoma;}}"
+        "\\f0\\fs20 hello\\par}");
+    const QString nothingSet = QStringLiteral("{\\rtf1 hello}");
+    // The label and text of equal look read back as one run.
+    const QString asLabel = QStringLiteral("<Ann>hello|Arial 8 0");
+    QTest::newRow("rtf without a colour table")
+        << noColours << false << false << false << QStringLiteral("hello|Tahoma 10 0");
+    QTest::newRow("rtf that sets nothing") << nothingSet << false << false << false << asLabel;
+    QTest::newRow("automatic colour")
+        << QStringLiteral("{\\rtf1{\\colortbl;}\\cf0 hello}") << false << false << false << asLabel;
+    QTest::newRow("bare text") << QStringLiteral("hello") << false << false << false << asLabel;
+    QTest::newRow("two paragraphs that set nothing")
+        << QStringLiteral("{\\rtf1 first\\par second}") << false << false << false
+        << QStringLiteral("second|Arial 8 0");
+    QTest::newRow("message with a time stamp") << nothingSet << false << false << true << asLabel;
+    QTest::newRow("action line") << nothingSet << false << true << false
+                                 << QStringLiteral(" hello|Arial 8 0");
+    QTest::newRow("action line with a time stamp")
+        << nothingSet << false << true << true << QStringLiteral("[##:##:##] hello|Arial 7 0");
+    QTest::newRow("own line of a colourless macro")
+        << noColours << true << false << false << QStringLiteral("hello|Tahoma 10 0");
+    QTest::newRow("own line of a macro that sets nothing")
+        << nothingSet << true << false << false << QStringLiteral("<Tester>hello|Arial 8 0");
+    QTest::newRow("fully formatted entry") << entryOf({QStringLiteral("hello")}) << false << false
+                                           << false << QStringLiteral("hello|Tahoma 10 ff b");
+}
+
+// The same entry after a red Courier entry and after one in the typing format. (The effects at
+// the end carry over into an action line's space on purpose: actionSpaceTakesTheFormatAtTheEnd.)
+void DialogueTest::whatAnEntryLeavesOpenFollowsItsLabel() {
+    QFETCH(QString, entry);
+    QFETCH(bool, own);
+    QFETCH(bool, action);
+    QFETCH(bool, stamp);
+    QFETCH(QString, lastLook);
+    CharFormat courier;
+    courier.fontName = QStringLiteral("Courier New");
+    courier.size = 14;
+    courier.color = Red;
+    QStringList seen;
+    for (const bool afterCourier : {true, false}) {
+        Dialogue dialogue(false, stamp);
+        FrmMain& f = dialogue.copy.f();
+        f.rtbCommands->setText(QStringLiteral("before"));
+        dialogue.append(afterCourier ? entryOf({QStringLiteral("before")}, courier)
+                                     : f.rtbCommands->TextRTF());
+        dialogue.copy.p().RemoteNickname = QStringLiteral("Ann");
+        dialogue.copy.p().NextEntryIsRemote = !own;
+        dialogue.copy.p().NextEntryIsAction = action;
+        // An own line carries the command box's text, here a macro loaded into it.
+        if (own)
+            f.rtbCommands->setTextRTF(entry);
+
+        dialogue.append(own ? f.rtbCommands->TextRTF() : entry);
+
+        const QStringList looks = looksAfterTheFirstLine(dialogue.document());
+        QVERIFY(!looks.isEmpty());
+        QCOMPARE(looks.last(), lastLook);
+        if (!seen.isEmpty())
+            QCOMPARE(looks, seen);
+        seen = looks;
+    }
 }
 
 void DialogueTest::logLines_data() {
