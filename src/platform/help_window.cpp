@@ -36,6 +36,10 @@ HelpWindow::HelpWindow(std::function<bool()> isGreek, QWidget* parent)
     , contentsButton_(new QPushButton(this))
     , backButton_(new QPushButton(this)) {
     setObjectName(QStringLiteral("helpWindow"));
+    // A window that stays on top of the others would cover its own help.
+    if (parent)
+        setWindowFlag(Qt::WindowStaysOnTopHint,
+                      parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     setWindowIcon(ProgramIcon::icon());
     browser_->setOpenLinks(false);
     auto* buttons = new QHBoxLayout;

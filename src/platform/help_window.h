@@ -13,7 +13,8 @@ class QPushButton;
 class QTextBrowser;
 
 // The help viewer's window: a help file's contents page and its topics, reached through links,
-// with a way back and to the contents.
+// with a way back and to the contents. It stays on top of others when the window it helps with
+// does.
 class HelpWindow : public QWidget {
     Q_OBJECT
 

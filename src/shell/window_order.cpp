@@ -3,7 +3,9 @@
 #include <QWidget>
 #include <QWindow>
 
-void SetAlwaysOnTop(QWidget& window, bool onTop) {
+namespace {
+
+void setBand(QWidget& window, bool onTop) {
     Qt::WindowFlags flags = window.windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
     QWindow* native = window.windowHandle();
@@ -16,4 +18,15 @@ void SetAlwaysOnTop(QWidget& window, bool onTop) {
     // it; the window system is told the new band directly instead.
     window.overrideWindowFlags(flags);
     native->setFlags(flags);
+}
+
+} // namespace
+
+void SetAlwaysOnTop(QWidget& window, bool onTop) {
+    setBand(window, onTop);
+    // The window's own plain windows (the help) would otherwise open beneath it.
+    for (QWidget* owned : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (owned->windowType() == Qt::Window)
+            setBand(*owned, onTop);
+    }
 }

@@ -2,6 +2,6 @@
 
 class QWidget;
 
-// Keeps the window above all ordinary windows (or returns it among them) without moving,
-// resizing or activating it.
+// Keeps the window, and the plain windows it owns, above all ordinary windows (or returns them
+// among them) without moving, resizing or activating them.
 void SetAlwaysOnTop(QWidget& window, bool onTop);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
+#include <QWindow>
 
 namespace {
 
@@ -43,6 +44,8 @@ private slots:
     void aReferenceWithoutLinksShowsTheTitle();
     void typedTextStaysOnOneLineAndCopiesAsTyped();
     void theContentsWindowFollowsLinksAndGoesBack();
+    void theContentsWindowStaysOnTopWithTheWindowItHelps_data();
+    void theContentsWindowStaysOnTopWithTheWindowItHelps();
     void whatsThisShowsTheTopicInAPopup();
     void aMissingFileIsSaidInTheInterfaceLanguage_data();
     void aMissingFileIsSaidInTheInterfaceLanguage();
@@ -155,6 +158,26 @@ void HelpViewerTest::theContentsWindowFollowsLinksAndGoesBack() {
     viewer.showContents(write(sample));
     QCOMPARE(viewer.window(), window);
     QCOMPARE(window->currentTopic(), 0);
+}
+
+void HelpViewerTest::theContentsWindowStaysOnTopWithTheWindowItHelps_data() {
+    QTest::addColumn<bool>("onTop");
+    QTest::newRow("on top") << true;
+    QTest::newRow("among the others") << false;
+}
+
+void HelpViewerTest::theContentsWindowStaysOnTopWithTheWindowItHelps() {
+    QFETCH(bool, onTop);
+    QWidget main;
+    main.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TextHelpViewer viewer([this] { return greek_; }, [&main] { return &main; });
+
+    viewer.showContents(write(sample));
+
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
+    QCOMPARE(viewer.window()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), onTop);
 }
 
 void HelpViewerTest::whatsThisShowsTheTopicInAPopup() {

@@ -47,6 +47,36 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     }
+
+    void theWindowsItOwnsGoWithIt_data() {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("owned window shown") << true;
+        QTest::newRow("owned window not yet shown") << false;
+    }
+
+    void theWindowsItOwnsGoWithIt() {
+        QFETCH(bool, shown);
+        QWidget window;
+        auto* owned = new QWidget(&window, Qt::Window);
+        auto* dialog = new QWidget(&window, Qt::Dialog);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (shown) {
+            owned->show();
+            QVERIFY(QTest::qWaitForWindowExposed(owned));
+        }
+
+        SetAlwaysOnTop(window, true);
+        QVERIFY(owned->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // A dialog is kept above its window by the window manager already.
+        QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        owned->show();
+        QVERIFY(QTest::qWaitForWindowExposed(owned));
+        QVERIFY(owned->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+        SetAlwaysOnTop(window, false);
+        QVERIFY(!owned->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    }
 };
 
 QTEST_MAIN(WindowOrderTest)
