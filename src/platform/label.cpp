@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 Label::Label(QWidget* parent)
     : QLabel(parent) {
@@ -19,6 +20,26 @@ void Label::setBackColor(OleColor color) {
 void Label::setForeColor(OleColor color) {
     foreColor_ = color;
     applyColors();
+}
+
+void Label::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    setScaledContents(false);
+    setPixmap(picture);
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    if (picture_.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Drawn from the full picture each time, so that it stays sharp at any size and scale.
+    const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+    QRect place(QPoint(0, 0), fitted);
+    place.moveCenter(rect().center());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(place, picture_);
 }
 
 void Label::applyColors() {

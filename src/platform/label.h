@@ -3,6 +3,7 @@
 #include "ole_color.h"
 
 #include <QLabel>
+#include <QPixmap>
 
 // A label that keeps a free text with it (its Tag) and reports mouse presses and releases, for
 // the status panel's counters, What's This and the copyright notice.
@@ -17,6 +18,8 @@ public:
     void setBackColor(OleColor color);
     OleColor BackColor() const { return backColor_; }
     void setForeColor(OleColor color);
+    // Shows the picture as large as the label allows without changing its shape, centred.
+    void setPicture(const QPixmap& picture);
 
 signals:
     void mousePressed(Qt::MouseButton button);
@@ -26,10 +29,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyColors();
 
     OleColor backColor_ = OleColors::ButtonFace;
     OleColor foreColor_ = OleColors::WindowText;
+    QPixmap picture_;
 };

@@ -47,8 +47,7 @@ void FrmAbout::buildElements() {
         return made;
     };
     picIcon = label("picIcon");
-    picIcon->setPixmap(ProgramIcon::emblem());
-    picIcon->setScaledContents(true);
+    picIcon->setPicture(ProgramIcon::emblem());
     lblTitle = label("lblTitle");
     QFont titleFont = lblTitle->font();
     titleFont.setBold(true);

@@ -94,9 +94,8 @@ void FrmMain::buildElements() {
     lblBytesSent = label("lblBytesSent");
     lblBytesReceived = label("lblBytesReceived");
     picCopyright = label("picCopyright");
-    picCopyright->setPixmap(ProgramIcon::emblem());
+    picCopyright->setPicture(ProgramIcon::emblem());
     picCopyright->setAutoFillBackground(false);
-    picCopyright->setScaledContents(true); // the emblem fills its 432-twip box
     lblCopyright = label("lblCopyright");
     lblCopyright->setForeColor(0x00C00000);
     lblCopyright->setWordWrap(true);
