@@ -9,6 +9,7 @@
 #include "platform/failure.h"
 #include "platform/help_viewer.h"
 #include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/program_icon.h"
 #include "platform/prompter.h"
 #include "platform/proportional_resizer.h"
@@ -109,7 +110,7 @@ FrmMacros::~FrmMacros() {
 
 void FrmMacros::buildElements() {
     setFont(tahoma());
-    lstMacroNames = new QListWidget(this);
+    lstMacroNames = new ListBox(this);
     lstMacroNames->setObjectName(QStringLiteral("lstMacroNames"));
     lstMacroNames->setSelectionMode(QAbstractItemView::SingleSelection);
     rtbMacroText = new RichTextBox(this);

@@ -247,6 +247,8 @@ private slots:
     void saveWithEmptyText();
     void otherEntrySnapsBack_data();
     void otherEntrySnapsBack();
+    void theFirstArrowChoosesTheFirstName_data();
+    void theFirstArrowChoosesTheFirstName();
     void saveAs_data();
     void saveAs();
     void saveAsIgnoringLetterCase();
@@ -719,6 +721,28 @@ void FrmMacrosTest::otherEntrySnapsBack() {
     QCOMPARE(f.state(), state);
     QCOMPARE(f.rtbMacroText->Text(), text);
     QCOMPARE(e.copy.p().MacroListIndex, e.row(current));
+}
+
+void FrmMacrosTest::theFirstArrowChoosesTheFirstName_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("down") << Qt::Key_Down;
+    QTest::newRow("up") << Qt::Key_Up;
+}
+
+// Freshly opened, nothing is chosen; the item view still marks the first name as current.
+void FrmMacrosTest::theFirstArrowChoosesTheFirstName() {
+    QFETCH(Qt::Key, key);
+    Editor e;
+    FrmMacros& f = e.open();
+    f.lstMacroNames->setFocus();
+    QVERIFY(e.selected().isEmpty());
+
+    QTest::keyClick(f.lstMacroNames, key);
+    QCOMPARE(e.selected(), QStringLiteral("alpha"));
+    QCOMPARE(e.copy.p().MacroListIndex, 0);
+
+    QTest::keyClick(f.lstMacroNames, Qt::Key_Down);
+    QCOMPARE(e.selected(), QStringLiteral("beta"));
 }
 
 void FrmMacrosTest::saveAs_data() {
