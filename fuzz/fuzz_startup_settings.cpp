@@ -32,7 +32,7 @@ namespace {
 class DecliningPrompter final : public Prompter {
 public:
     Prompt::Answer messageBox(const QString& text, const QString& title, Prompt::Buttons buttons,
-                              Prompt::Icon, Prompt::Answer defaultButton) override {
+                              Prompt::Icon, Prompt::Answer defaultButton, Prompt::Guard) override {
         static const QRegularExpression reportTitle(QStringLiteral(", \\d{3}\\.$"));
         if (reportTitle.match(title).hasMatch()) {
             ++reports;
