@@ -69,7 +69,7 @@ public:
             makeCopy();
         reset(state);
         FrmMain& f = copy_->frmMain();
-        ArrivalPump& pump = ArrivalPump::of(*copy_);
+        ArrivalPump& pump = copy_->arrivalPump();
         while (!pieces.empty() && !copy_->isEnded()) {
             now_ += pieces.front().pause;
             arrived_ += pieces.front().bytes;
@@ -106,7 +106,7 @@ private:
         QCoreApplication::processEvents();
         // The chat clock ticks in real time, which would make a run depend on the machine.
         copy_->frmMain().tmrTimer->stop();
-        ArrivalPump::of(*copy_).setSource(
+        copy_->arrivalPump().setSource(
             {[this] { return std::exchange(arrived_, {}); }, [this] { return now_; }});
         started_ = *copy_;
         inputs_ = 1;
@@ -130,7 +130,7 @@ private:
         f.rtbData->setText(QString());
         f.lblBytesReceived->Tag = QStringLiteral("0");
         f.lblBytesSent->Tag = QStringLiteral("0");
-        ArrivalPump::of(p).reset();
+        p.arrivalPump().reset();
         arrived_.clear();
         QDir logs(QDir(folder_).filePath(QStringLiteral("logs")));
         for (const QString& name : logs.entryList(QDir::Files | QDir::Hidden))

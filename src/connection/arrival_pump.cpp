@@ -32,16 +32,8 @@ QByteArray identificationBytes(const Parlavox& p) {
 
 } // namespace
 
-ArrivalPump& ArrivalPump::of(Parlavox& p) {
-    SocketControl& socket = *p.frmMain().sckControl;
-    if (auto* existing = socket.findChild<ArrivalPump*>(QString(), Qt::FindDirectChildrenOnly))
-        return *existing;
-    return *new ArrivalPump(p, socket);
-}
-
 ArrivalPump::ArrivalPump(Parlavox& p, SocketControl& socket)
-    : QObject(&socket)
-    , p_(p)
+    : p_(p)
     , socket_(socket)
     , source_{[&socket] { return socket.GetBytes(); }, [] { return Clock::now(); }}
     , buffer_(identificationBytes(p)) {

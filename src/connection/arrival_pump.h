@@ -38,8 +38,8 @@ public:
         std::function<Clock::time_point()> now;
     };
 
-    // The copy's pump, made on first use; it lives as long as the socket.
-    static ArrivalPump& of(Parlavox& p);
+    // The copy owns its pump, made with its window; the pump reads the window's socket.
+    ArrivalPump(Parlavox& p, SocketControl& socket);
 
     void setSource(Source source);
 
@@ -53,8 +53,6 @@ public:
     const ReceiveBuffer& buffer() const { return buffer_; }
 
 private:
-    ArrivalPump(Parlavox& p, SocketControl& socket);
-
     void pump();
     void handleSlice(quint64 generation);
     void pull();

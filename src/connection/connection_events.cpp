@@ -63,7 +63,7 @@ void HandleConnect(Parlavox& p, SocketControl& socket) {
 
 void HandleClose(Parlavox& p, SocketControl& socket) {
     RunHandler(p, "212", Closing::Focus,
-               [&] { ArrivalPump::of(p).finishThen([&p, &socket] { endConnection(p, socket); }); });
+               [&] { p.arrivalPump().finishThen([&p, &socket] { endConnection(p, socket); }); });
 }
 
 void WireConnectionEvents(Parlavox& p) {
@@ -78,7 +78,7 @@ void WireConnectionEvents(Parlavox& p) {
         HandleConnectionRequest(p, *socket, requestId);
     });
     QObject::connect(socket, &SocketControl::DataArrival, &p,
-                     [&p] { ArrivalPump::of(p).dataArrived(); });
+                     [&p] { p.arrivalPump().dataArrived(); });
     QObject::connect(f.tmrTimer, &QTimer::timeout, &p, [&p] { ChatClockTick(p); });
     wireMenuItem(p, f.mnuCommWait, "/WAIT", &CommandWait);
     wireMenuItem(p, f.mnuCommCall, "/CALL", &CommandCall);

@@ -1,22 +1,58 @@
 #include "connection_status.h"
 
 #include "connection/arrival_pump.h"
+#include "connection/status_lines.h"
 #include "core/parlavox.h"
 #include "platform/label.h"
+#include "platform/prompter.h"
 #include "platform/shape.h"
 #include "platform/socket_control.h"
 #include "shell/frm_main.h"
 
+namespace {
+
+void setFlags(Parlavox& p, bool waiting, bool calling, bool connected) {
+    p.IsWaiting = waiting;
+    p.IsCalling = calling;
+    p.IsConnected = connected;
+}
+
+void setLight(FrmMain& f, OleColor color) {
+    f.shpStatus->setBorderColor(color);
+    f.shpStatus->setFillColor(color);
+}
+
+} // namespace
+
 void ShowConnectionStatus(Parlavox& p, SocketControl& socket) {
-    p.IsWaiting = false;
-    p.IsCalling = false;
-    p.IsConnected = false;
+    setFlags(p, false, false, false);
     FrmMain& f = p.frmMain();
     f.lblLocalPort->clear();
     f.lblRemoteIP->clear();
     f.lblRemotePort->clear();
-    f.shpStatus->setBorderColor(OleColors::Red);
-    f.shpStatus->setFillColor(OleColors::Red);
+    setLight(f, OleColors::Red);
     socket.Close();
-    ArrivalPump::of(p).reset();
+    p.arrivalPump().reset();
+}
+
+void ShowCalling(Parlavox& p) {
+    setLight(p.frmMain(), OleColors::Yellow);
+    setFlags(p, false, true, false);
+}
+
+void ShowWaiting(Parlavox& p) {
+    setLight(p.frmMain(), OleColors::Yellow);
+    setFlags(p, true, false, false);
+}
+
+QString ShowConnected(Parlavox& p, SocketControl& socket) {
+    setFlags(p, false, false, true);
+    p.RemoteIP = socket.RemoteHostIP();
+    p.RemotePort = socket.RemotePort();
+    const QString line = StatusLine::forGreetingsExchanged(p);
+    p.prompter().beep();
+    FrmMain& f = p.frmMain();
+    f.lblStatus->setText(line);
+    setLight(f, OleColors::Green);
+    return line;
 }

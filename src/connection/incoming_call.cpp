@@ -26,7 +26,7 @@ void HandleConnectionRequest(Parlavox& p, SocketControl& socket, int requestId) 
             p, ConnectionMessages::Id::IncomingCall, {callerIp, QString::number(p.LocalPort)});
         if (answer == Prompt::Answer::Yes) {
             socket.Close();
-            ArrivalPump::of(p).reset();
+            p.arrivalPump().reset();
             socket.Accept(requestId);
             SendToPeer(p, socket, AnswerGreeting(p));
         } else {

@@ -9,7 +9,6 @@
 #include "core/parlavox.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
-#include "platform/shape.h"
 #include "platform/socket_control.h"
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
@@ -24,11 +23,6 @@ QString number(int value) {
 
 bool declined(Parlavox& p, Id question, const QStringList& values) {
     return ConnectionMessages::show(p, question, values) == Prompt::Answer::No;
-}
-
-void showYellowLight(FrmMain& f) {
-    f.shpStatus->setBorderColor(OleColors::Yellow);
-    f.shpStatus->setFillColor(OleColors::Yellow);
 }
 
 // The command line split at single spaces into the keyword, the host and the rest.
@@ -141,10 +135,7 @@ void call(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox
     AppendToDialogue(p, dialogue, p.DialogueEntry, commands, clear, socket);
     f.lblRemoteIP->setText(p.RemoteHost);
     f.lblRemotePort->setText(number(p.RemotePort));
-    showYellowLight(f);
-    p.IsCalling = true;
-    p.IsWaiting = false;
-    p.IsConnected = false;
+    ShowCalling(p);
 }
 
 void wait(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox& commands,
@@ -162,10 +153,7 @@ void wait(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox
     f.lblStatus->setText(StatusLine::forWaitStarted(p));
     AppendToDialogue(p, dialogue, p.DialogueEntry, commands, clear, socket);
     f.lblLocalPort->setText(number(p.LocalPort));
-    showYellowLight(f);
-    p.IsWaiting = true;
-    p.IsCalling = false;
-    p.IsConnected = false;
+    ShowWaiting(p);
 }
 
 void refresh(Parlavox& p, SocketControl& socket) {

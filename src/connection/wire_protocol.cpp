@@ -3,15 +3,13 @@
 #include "connection/arrival_pump.h"
 #include "connection/chat_clock.h"
 #include "connection/connection_notice.h"
-#include "connection/status_lines.h"
+#include "connection/connection_status.h"
 #include "connection/traffic_counters.h"
 #include "core/dialogue.h"
 #include "core/parlavox.h"
 #include "files/log_file_name.h"
 #include "platform/failure.h"
 #include "platform/label.h"
-#include "platform/prompter.h"
-#include "platform/shape.h"
 #include "platform/socket_control.h"
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
@@ -45,23 +43,14 @@ void showActionMessage(Parlavox& p, SocketControl& socket, const QString& data) 
 
 // Returns the status line of the new chat.
 QString switchToConnected(Parlavox& p, SocketControl& socket) {
+    const QString line = ShowConnected(p, socket);
     FrmMain& f = p.frmMain();
-    p.IsConnected = true;
-    p.IsWaiting = false;
-    p.IsCalling = false;
-    p.RemoteIP = socket.RemoteHostIP();
-    p.RemotePort = socket.RemotePort();
-    const QString line = StatusLine::forGreetingsExchanged(p);
-    p.prompter().beep();
-    f.lblStatus->setText(line);
-    f.shpStatus->setBorderColor(OleColors::Green);
-    f.shpStatus->setFillColor(OleColors::Green);
     f.lblChatStartDateTime->setText(LongDateTime(QDateTime::currentDateTime()));
     f.lblChatDuration->Tag = QStringLiteral("0");
     f.lblBytesSent->Tag = QStringLiteral("0");
     f.lblBytesReceived->Tag = QStringLiteral("0");
     // Bytes that came after the greeting were counted with it: they belong to the new chat.
-    if (const qsizetype held = ArrivalPump::of(p).buffer().size(); held > 0)
+    if (const qsizetype held = p.arrivalPump().buffer().size(); held > 0)
         TrafficCounter::add(*f.lblBytesReceived, held);
     return line;
 }

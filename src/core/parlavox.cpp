@@ -1,5 +1,6 @@
 #include "parlavox.h"
 
+#include "connection/arrival_pump.h"
 #include "connection/connection_status.h"
 #include "core/startup.h"
 #include "platform/common_dialogs.h"
@@ -66,6 +67,7 @@ void Parlavox::start() {
 void Parlavox::load() {
     FontSetup::install();
     frmMain_ = std::make_unique<FrmMain>();
+    arrivalPump_ = std::make_unique<ArrivalPump>(*this, *frmMain_->sckControl);
     WireMainWindow(*this);
     MainWindowLoad(*this);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class ArrivalPump;
 class CommonDialogs;
 class FrmMain;
 class HelpViewer;
@@ -44,6 +45,8 @@ public:
     void load();
 
     FrmMain& frmMain() { return *frmMain_; }
+    // What the peer sends, on its way from the socket to the dialogue; made with the window.
+    ArrivalPump& arrivalPump() { return *arrivalPump_; }
     Prompter& prompter() { return *prompter_; }
     CommonDialogs& dialogs() { return *dialogs_; }
     HelpViewer& help() { return *help_; }
@@ -88,6 +91,8 @@ private:
     Registry* registry_ = nullptr;
     ProgramStarter* starter_ = nullptr;
     DialogTranslation dialogTranslation_;
+    // Goes after the window, whose socket may still report while it is destroyed.
+    std::unique_ptr<ArrivalPump> arrivalPump_;
     std::unique_ptr<FrmMain> frmMain_;
     bool ended_ = false;
 };

@@ -51,7 +51,7 @@ QByteArray rtf(const QByteArray& text) {
 class Watch {
 public:
     explicit Watch(Parlavox& p)
-        : pump_(ArrivalPump::of(p)) {
+        : pump_(p.arrivalPump()) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             longestGap = std::max(longestGap, since_.restart());
@@ -113,7 +113,7 @@ void HostilePeerTest::cleanup() {
 
 void HostilePeerTest::checkAnswered(const Watch& watch) const {
     QVERIFY2(watch.longestGap < AnswerWithinMs, qPrintable(QString::number(watch.longestGap)));
-    const ReceiveBuffer& buffer = ArrivalPump::of(alice->p()).buffer();
+    const ReceiveBuffer& buffer = alice->p().arrivalPump().buffer();
     QVERIFY(watch.mostHeld <= buffer.limits().documentBytes + SocketReadBytes);
 }
 
@@ -132,7 +132,7 @@ void HostilePeerTest::endlessDocument() {
     peer->disconnectFromHost();
     QTRY_VERIFY_WITH_TIMEOUT(!alice->p().IsWaiting, 20000);
     checkAnswered(watch);
-    QVERIFY(ArrivalPump::of(alice->p()).buffer().isEmpty());
+    QVERIFY(alice->p().arrivalPump().buffer().isEmpty());
     QVERIFY(alice->f().rtbData->document()->characterCount() > 1000);
     QVERIFY(status(*alice).endsWith(QStringLiteral("A connection could NOT be established.")));
 }
@@ -166,7 +166,7 @@ void HostilePeerTest::greetingWithAHugeNickname() {
     QVERIFY(alice->p().RemoteNickname.isEmpty());
     QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
     checkAnswered(watch);
-    QVERIFY(ArrivalPump::of(alice->p()).buffer().isEmpty());
+    QVERIFY(alice->p().arrivalPump().buffer().isEmpty());
 }
 
 void HostilePeerTest::objectsPicturesAndFields() {
@@ -214,7 +214,7 @@ void HostilePeerTest::floodOfLargeMessagesWaitsInTheNetwork() {
     acceptRawPeer(*alice, *peer, received);
     if (QTest::currentTestFailed())
         return;
-    ArrivalPump& pump = ArrivalPump::of(alice->p());
+    ArrivalPump& pump = alice->p().arrivalPump();
     SocketControl& socket = *alice->f().sckControl;
     ArrivalPump::Clock::time_point now = ArrivalPump::Clock::now();
     ArrivalPump::Clock::duration step{};
@@ -256,7 +256,7 @@ void HostilePeerTest::wordAsLongAsTheBound() {
     acceptRawPeer(*alice, *peer, received);
     if (QTest::currentTestFailed())
         return;
-    const qsizetype bound = ArrivalPump::of(alice->p()).buffer().limits().documentBytes;
+    const qsizetype bound = alice->p().arrivalPump().buffer().limits().documentBytes;
     const QByteArray word(bound - rtf("").size(), 'w');
     const Watch watch(alice->p());
     peer->write(rtf(word));

@@ -24,7 +24,7 @@ QByteArray greeting(char kind, const QByteArray& nickname) {
 class PausingPeer {
 public:
     PausingPeer(TestCopy& copy, QTcpSocket& peer)
-        : pump_(ArrivalPump::of(copy.p()))
+        : pump_(copy.p().arrivalPump())
         , peer_(peer) {
         SocketControl& socket = *copy.f().sckControl;
         pump_.setSource({[this, &socket] {
@@ -139,7 +139,7 @@ void RawPeerTest::messageWrittenInTwoPartsArrivesAsOne() {
     const qsizetype half = message.indexOf("message");
     peer.write(message.first(half));
     QTRY_COMPARE(alice->f().lblBytesReceived->Tag, QString::number(half));
-    QCOMPARE(ArrivalPump::of(alice->p()).buffer().size(), half);
+    QCOMPARE(alice->p().arrivalPump().buffer().size(), half);
     QVERIFY(dialogueLines(*alice).isEmpty());
     peer.write(message.sliced(half));
     QTRY_COMPARE(lastLine(*alice), QStringLiteral("<>one message {in braces}"));
@@ -214,7 +214,7 @@ void RawPeerTest::unfinishedDocumentIsShownWhenThePeerHasGone() {
     peer.disconnectFromHost();
     QTRY_COMPARE(lastLine(*alice), QStringLiteral("<>never closed"));
     QTRY_VERIFY(!alice->p().IsWaiting);
-    QVERIFY(ArrivalPump::of(alice->p()).buffer().isEmpty());
+    QVERIFY(alice->p().arrivalPump().buffer().isEmpty());
 }
 
 void RawPeerTest::everyByteIsCounted() {
@@ -295,7 +295,7 @@ void RawPeerTest::peerThatLeavesInsideANicknameChangeHasClosed() {
     peer.write(greeting('C', "Bob"));
     QTRY_VERIFY(alice->p().IsConnected);
     peer.write(Identification + "NBo");
-    QTRY_VERIFY(ArrivalPump::of(alice->p()).buffer().size() > 0);
+    QTRY_VERIFY(alice->p().arrivalPump().buffer().size() > 0);
     peer.disconnectFromHost();
     QTRY_VERIFY(!alice->p().IsConnected);
     QCOMPARE(alice->prompter.titles(), QStringList{QStringLiteral("Incoming call")});
