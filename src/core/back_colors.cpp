@@ -9,22 +9,23 @@
 
 namespace {
 
-void chooseBackColor(Parlavox& p, const char* location, RichTextBox& box, const QString& key) {
+void chooseBackColor(Parlavox& p, const char* location, RichTextBox& box,
+                     const Settings::Key& key) {
     RunHandler(p, location, Closing::Focus, [&] {
         const std::optional<OleColor> chosen = p.dialogs().chooseColor(box.BackColor());
         if (!chosen)
             return;
         box.setBackColor(*chosen);
-        Settings::write(p, QStringLiteral("BackColor"), key, Settings::fromColor(*chosen));
+        Settings::write(p, key, Settings::fromColor(*chosen));
     });
 }
 
 } // namespace
 
 void CommandsBackColorAction(Parlavox& p) {
-    chooseBackColor(p, "222", *p.frmMain().rtbCommands, QStringLiteral("Commands"));
+    chooseBackColor(p, "222", *p.frmMain().rtbCommands, Settings::CommandsBackColor);
 }
 
 void DialogueBackColorAction(Parlavox& p) {
-    chooseBackColor(p, "223", *p.frmMain().rtbData, QStringLiteral("Dialogue"));
+    chooseBackColor(p, "223", *p.frmMain().rtbData, Settings::DialogueBackColor);
 }

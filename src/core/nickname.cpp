@@ -60,7 +60,7 @@ void CommandNick(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, Rich
             nickname.clear();
         }
         p.LocalNickname = nickname;
-        Settings::write(p, QStringLiteral("General"), QStringLiteral("Nickname"), nickname);
+        Settings::write(p, Settings::Nickname, nickname);
         p.frmMain().lblLocalNickname->setText(nickname);
         AppendToDialogue(p, dialogue, p.DialogueEntry, commands, clear, socket);
         SendToPeer(p, socket, NicknameChange(p));

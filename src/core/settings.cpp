@@ -34,21 +34,21 @@ std::optional<double> number(const QString& text) {
 
 } // namespace
 
-QString read(const Parlavox& p, const QString& section, const QString& key,
-             const QString& defaultValue, int capacity) {
-    return GetPrivateProfileString(section, key, defaultValue, capacity, p.SettingsFilePath);
+QString read(const Parlavox& p, const Key& key) {
+    return GetPrivateProfileString(key.section.toString(), key.name.toString(),
+                                   key.missing.toString(), key.capacity, p.SettingsFilePath);
 }
 
-std::optional<QString> readPresent(const Parlavox& p, const QString& section, const QString& key,
-                                   int capacity) {
-    const QString text = read(p, section, key, Missing, capacity);
-    if (text.left(4) == Missing)
+std::optional<QString> readPresent(const Parlavox& p, const Key& key) {
+    const QString text = read(p, key);
+    if (QStringView(text).left(4) == Missing)
         return std::nullopt;
     return text;
 }
 
-void write(Parlavox& p, const QString& section, const QString& key, const QString& value) {
-    const ProfileWrite result = WritePrivateProfileString(section, key, value, p.SettingsFilePath);
+void write(Parlavox& p, const Key& key, const QString& value) {
+    const ProfileWrite result = WritePrivateProfileString(
+        key.section.toString(), key.name.toString(), value, p.SettingsFilePath);
     if (result == ProfileWrite::Written)
         p.settingsUnsavedShown = false;
     if (result != ProfileWrite::Failed || p.settingsUnsavedShown)

@@ -10,11 +10,11 @@
 namespace {
 
 void toggleStamp(Parlavox& p, const char* location, QAction& item, bool& stamp,
-                 const QString& key) {
+                 const Settings::Key& key) {
     RunHandler(p, location, Closing::Focus, [&] {
         stamp = !item.isChecked();
         item.setChecked(stamp);
-        Settings::write(p, QStringLiteral("General"), key, Settings::fromBoolean(stamp));
+        Settings::write(p, key, Settings::fromBoolean(stamp));
     });
 }
 
@@ -29,9 +29,9 @@ QString TimeStamp(const QDateTime& now) {
 }
 
 void ToggleDateStamp(Parlavox& p) {
-    toggleStamp(p, "233", *p.frmMain().mnuToolsDate, p.UseDateStamp, QStringLiteral("DateStamp"));
+    toggleStamp(p, "233", *p.frmMain().mnuToolsDate, p.UseDateStamp, Settings::DateStamp);
 }
 
 void ToggleTimeStamp(Parlavox& p) {
-    toggleStamp(p, "234", *p.frmMain().mnuToolsTime, p.UseTimeStamp, QStringLiteral("TimeStamp"));
+    toggleStamp(p, "234", *p.frmMain().mnuToolsTime, p.UseTimeStamp, Settings::TimeStamp);
 }

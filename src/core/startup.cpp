@@ -29,8 +29,8 @@ void blankCaptions(FrmMain& f) {
         label->clear();
 }
 
-bool readBoolean(const Parlavox& p, const QString& section, const QString& key, bool fallback) {
-    const std::optional<QString> text = Settings::readPresent(p, section, key, 19);
+bool readBoolean(const Parlavox& p, const Settings::Key& key, bool fallback) {
+    const std::optional<QString> text = Settings::readPresent(p, key);
     return text ? Settings::toBoolean(*text) : fallback;
 }
 
@@ -44,29 +44,22 @@ bool readsAsGreek(const QString& text) {
 }
 
 void readTypingFormat(Parlavox& p, RichTextBox& dialogue) {
-    const QString section = QStringLiteral("FontLocal");
-    const std::optional<QString> name =
-        Settings::readPresent(p, section, QStringLiteral("Name"), 1023);
+    const std::optional<QString> name = Settings::readPresent(p, Settings::FontName);
     p.LocalFontName = name ? *name : dialogue.SelFontName().value_or(QStringLiteral("Tahoma"));
-    p.LocalBold =
-        readBoolean(p, section, QStringLiteral("Bold"), dialogue.SelBold().value_or(false));
-    p.LocalItalic =
-        readBoolean(p, section, QStringLiteral("Italic"), dialogue.SelItalic().value_or(false));
-    p.LocalStrikethrough = readBoolean(p, section, QStringLiteral("Strikethrough"),
-                                       dialogue.SelStrikeThru().value_or(false));
-    p.LocalUnderline = readBoolean(p, section, QStringLiteral("Underline"),
-                                   dialogue.SelUnderline().value_or(false));
-    const std::optional<QString> color =
-        Settings::readPresent(p, section, QStringLiteral("Forecolor"), 19);
+    p.LocalBold = readBoolean(p, Settings::FontBold, dialogue.SelBold().value_or(false));
+    p.LocalItalic = readBoolean(p, Settings::FontItalic, dialogue.SelItalic().value_or(false));
+    p.LocalStrikethrough =
+        readBoolean(p, Settings::FontStrikethrough, dialogue.SelStrikeThru().value_or(false));
+    p.LocalUnderline =
+        readBoolean(p, Settings::FontUnderline, dialogue.SelUnderline().value_or(false));
+    const std::optional<QString> color = Settings::readPresent(p, Settings::FontColor);
     p.LocalColor = color ? Settings::toColor(*color) : dialogue.SelColor().value_or(0);
-    const std::optional<QString> size =
-        Settings::readPresent(p, section, QStringLiteral("Size"), 19);
+    const std::optional<QString> size = Settings::readPresent(p, Settings::FontSize);
     p.LocalFontSize = size ? Settings::toSize(*size) : dialogue.SelFontSize().value_or(7.8);
 }
 
-void readBackColor(const Parlavox& p, const QString& key, RichTextBox& box) {
-    const std::optional<QString> color =
-        Settings::readPresent(p, QStringLiteral("BackColor"), key, 19);
+void readBackColor(const Parlavox& p, const Settings::Key& key, RichTextBox& box) {
+    const std::optional<QString> color = Settings::readPresent(p, key);
     if (color)
         box.setBackColor(Settings::toColor(*color));
 }
@@ -108,29 +101,25 @@ void resetCopy(Parlavox& p) {
 void readSettings(Parlavox& p) {
     FrmMain& f = p.frmMain();
     SocketControl& socket = *f.sckControl;
-    const QString general = QStringLiteral("General");
-    p.IsGreek = readsAsGreek(
-        Settings::read(p, general, QStringLiteral("Language"), QStringLiteral("0"), 4));
+    p.IsGreek = readsAsGreek(Settings::read(p, Settings::Language));
     ApplyLanguage(p);
-    const QString nickname = Settings::read(p, general, QStringLiteral("Nickname"), QString(), 32);
-    p.UseDateStamp = readBoolean(p, general, QStringLiteral("DateStamp"), true);
+    const QString nickname = Settings::read(p, Settings::Nickname);
+    p.UseDateStamp = readBoolean(p, Settings::DateStamp, true);
     f.mnuToolsDate->setChecked(p.UseDateStamp);
-    p.UseTimeStamp = readBoolean(p, general, QStringLiteral("TimeStamp"), true);
+    p.UseTimeStamp = readBoolean(p, Settings::TimeStamp, true);
     f.mnuToolsTime->setChecked(p.UseTimeStamp);
-    p.AlwaysOnTop = readBoolean(p, general, QStringLiteral("AlwaysOnTop"), false);
+    p.AlwaysOnTop = readBoolean(p, Settings::AlwaysOnTop, false);
     f.mnuToolsAlwaysOnTop->setChecked(p.AlwaysOnTop);
     SetAlwaysOnTop(f, p.AlwaysOnTop);
     readTypingFormat(p, *f.rtbData);
-    readBackColor(p, QStringLiteral("Commands"), *f.rtbCommands);
-    readBackColor(p, QStringLiteral("Dialogue"), *f.rtbData);
-    const QString logFolder =
-        Settings::read(p, QStringLiteral("Logging"), QStringLiteral("Logfolder"), QString(), 1023);
+    readBackColor(p, Settings::CommandsBackColor, *f.rtbCommands);
+    readBackColor(p, Settings::DialogueBackColor, *f.rtbData);
+    const QString logFolder = Settings::read(p, Settings::LogFolder);
     if (!logFolder.isEmpty())
         p.LogFolder = logFolder;
-    p.LogDialogue = readBoolean(p, QStringLiteral("Logging"), QStringLiteral("Logdialogue"), false);
+    p.LogDialogue = readBoolean(p, Settings::LogDialogue, false);
     f.mnuFileLogRecord->setChecked(p.LogDialogue);
-    const QString macrosFolder =
-        Settings::read(p, general, QStringLiteral("Macrosfolder"), QString(), 1023);
+    const QString macrosFolder = Settings::read(p, Settings::MacrosFolder);
     if (!macrosFolder.isEmpty())
         p.MacrosFolder = macrosFolder;
     p.LocalHostName = socket.LocalHostName();

@@ -32,16 +32,13 @@ void setOnCommandBox(const Parlavox& p, RichTextBox& commands) {
 }
 
 void store(Parlavox& p) {
-    const QString section = QStringLiteral("FontLocal");
-    Settings::write(p, section, QStringLiteral("Name"), p.LocalFontName);
-    Settings::write(p, section, QStringLiteral("Bold"), Settings::fromBoolean(p.LocalBold));
-    Settings::write(p, section, QStringLiteral("Italic"), Settings::fromBoolean(p.LocalItalic));
-    Settings::write(p, section, QStringLiteral("Strikethrough"),
-                    Settings::fromBoolean(p.LocalStrikethrough));
-    Settings::write(p, section, QStringLiteral("Underline"),
-                    Settings::fromBoolean(p.LocalUnderline));
-    Settings::write(p, section, QStringLiteral("Forecolor"), Settings::fromColor(p.LocalColor));
-    Settings::write(p, section, QStringLiteral("Size"), Settings::fromSize(p.LocalFontSize));
+    Settings::write(p, Settings::FontName, p.LocalFontName);
+    Settings::write(p, Settings::FontBold, Settings::fromBoolean(p.LocalBold));
+    Settings::write(p, Settings::FontItalic, Settings::fromBoolean(p.LocalItalic));
+    Settings::write(p, Settings::FontStrikethrough, Settings::fromBoolean(p.LocalStrikethrough));
+    Settings::write(p, Settings::FontUnderline, Settings::fromBoolean(p.LocalUnderline));
+    Settings::write(p, Settings::FontColor, Settings::fromColor(p.LocalColor));
+    Settings::write(p, Settings::FontSize, Settings::fromSize(p.LocalFontSize));
 }
 
 void followToggle(Parlavox& p, bool& format, const ToggleButton& toggle) {

@@ -17,7 +17,7 @@ const QString crlf = QStringLiteral("\r\n");
 
 // Asks for a folder starting in the current one (or the program's); cancelling keeps the folder.
 void chooseFolder(Parlavox& p, QString& folder, const QString& englishTitle,
-                  const QString& greekTitle, const QString& section, const QString& key) {
+                  const QString& greekTitle, const Settings::Key& key) {
     FolderDialogRequest request;
     request.initialFolder = FolderExists(folder) ? folder : p.programFolder();
     request.title = p.IsGreek ? greekTitle : englishTitle;
@@ -25,7 +25,7 @@ void chooseFolder(Parlavox& p, QString& folder, const QString& englishTitle,
     if (!chosen)
         return;
     folder = WithTrailingSeparator(*chosen);
-    Settings::write(p, section, key, folder);
+    Settings::write(p, key, folder);
 }
 
 QString logFolderQuestion(bool greek) {
@@ -100,7 +100,7 @@ void LogFolderAction(Parlavox& p) {
                      QStringLiteral("Select the folder that will hold the logs of your dialogues"),
                      QStringLiteral("Επιλέξτε τον φάκελλο στον οποίο θα καταγράφονται οι "
                                     "διάλογοί σας"),
-                     QStringLiteral("Logging"), QStringLiteral("Logfolder"));
+                     Settings::LogFolder);
     });
 }
 
@@ -109,7 +109,7 @@ void MacrosFolderAction(Parlavox& p) {
         chooseFolder(p, p.MacrosFolder,
                      QStringLiteral("Select the folder that will hold your macros"),
                      QStringLiteral("Επιλέξτε τον φάκελλο που θα περιέχει τις μακροεντολές σας"),
-                     QStringLiteral("General"), QStringLiteral("Macrosfolder"));
+                     Settings::MacrosFolder);
     });
 }
 
@@ -127,8 +127,7 @@ void LogRecordAction(Parlavox& p) {
             f.mnuFileLogRecord->setChecked(true);
             p.LogDialogue = true;
         }
-        Settings::write(p, QStringLiteral("Logging"), QStringLiteral("Logdialogue"),
-                        Settings::fromBoolean(p.LogDialogue));
+        Settings::write(p, Settings::LogDialogue, Settings::fromBoolean(p.LogDialogue));
         f.rtbCommands->setFocus();
     });
 }

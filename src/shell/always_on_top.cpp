@@ -14,8 +14,7 @@ void ToolsAlwaysOnTopClick(Parlavox& p) {
         p.AlwaysOnTop = !p.AlwaysOnTop;
         SetAlwaysOnTop(f, p.AlwaysOnTop);
         f.mnuToolsAlwaysOnTop->setChecked(p.AlwaysOnTop);
-        Settings::write(p, QStringLiteral("General"), QStringLiteral("AlwaysOnTop"),
-                        Settings::fromBoolean(p.AlwaysOnTop));
+        Settings::write(p, Settings::AlwaysOnTop, Settings::fromBoolean(p.AlwaysOnTop));
     });
 }
 

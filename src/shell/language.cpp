@@ -55,7 +55,6 @@ void ApplyLanguage(Parlavox& p) {
         f.setWindowTitle(p.ProgramTitle);
         f.lblCopyright->setText(MainWindowTexts::copyrightNotice() + DateStamp() +
                                 QStringLiteral("\r\n") + p.AuthorName);
-        Settings::write(p, QStringLiteral("General"), QStringLiteral("Language"),
-                        QString::number(language));
+        Settings::write(p, Settings::Language, QString::number(language));
     });
 }

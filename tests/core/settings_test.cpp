@@ -41,12 +41,6 @@ mode_t typeOf(const QString& path) {
     return status.st_mode & S_IFMT;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // While it stands, the settings file of a started copy cannot be written; what stands under its
 // name (the file's bytes, or a node that is no file) is noted, to be found unchanged.
 class SettingsObstacle {
@@ -256,13 +250,14 @@ private slots:
         TestCopy copy;
         Parlavox& p = copy.p();
         p.SettingsFilePath = copy.settingsPath();
-        const QString general = QStringLiteral("General");
-        const QString key = QStringLiteral("Nickname");
-        QCOMPARE(Settings::read(p, general, key, QStringLiteral("none"), 32),
-                 QStringLiteral("none"));
-        Settings::write(p, general, key, QString(40, QLatin1Char('n')));
-        QCOMPARE(copy.setting(general, key), QString(40, QLatin1Char('n')));
-        QCOMPARE(Settings::read(p, general, key, QString(), 32), QString(32, QLatin1Char('n')));
+        const Settings::Key key = Settings::Nickname;
+        Settings::Key withDefault = key;
+        withDefault.missing = u"none";
+        QCOMPARE(Settings::read(p, withDefault), QStringLiteral("none"));
+        Settings::write(p, key, QString(40, QLatin1Char('n')));
+        QCOMPARE(copy.setting(QStringLiteral("General"), QStringLiteral("Nickname")),
+                 QString(40, QLatin1Char('n')));
+        QCOMPARE(Settings::read(p, key), QString(32, QLatin1Char('n')));
     }
 
     // A setting that cannot be saved leaves the file as it was and is told once, however many
@@ -438,11 +433,9 @@ private slots:
         TestCopy copy;
         Parlavox& p = copy.p();
         p.SettingsFilePath = copy.settingsPath();
-        const QString general = QStringLiteral("General");
-        const QString key = QStringLiteral("DateStamp");
         if (!stored.isNull())
-            Settings::write(p, general, key, stored);
-        const std::optional<QString> read = Settings::readPresent(p, general, key, 19);
+            Settings::write(p, Settings::DateStamp, stored);
+        const std::optional<QString> read = Settings::readPresent(p, Settings::DateStamp);
         QCOMPARE(read.has_value(), present);
         if (present)
             QCOMPARE(*read, stored);
