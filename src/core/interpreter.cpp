@@ -10,15 +10,13 @@
 #include "core/nickname_fill.h"
 #include "core/parlavox.h"
 #include "core/yield.h"
+#include "platform/key_ascii.h"
 #include "platform/rich_text_box.h"
 #include "platform/socket_control.h"
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 namespace {
-
-constexpr int LineFeed = 10;
-constexpr int CarriageReturn = 13;
 
 NicknameFill nicknames(Parlavox& p, const QString& actionKeyword) {
     NicknameFill fill;
@@ -105,11 +103,11 @@ void interpretLine(Parlavox& p) {
 void CommandBoxKeyPress(Parlavox& p, int& keyAscii) {
     RunHandler(p, "204", Closing::Focus, [&] {
         YieldToEvents(p, QEventLoop::ExcludeUserInputEvents);
-        if (keyAscii == LineFeed) {
+        if (keyAscii == KeyAscii::LineFeed) {
             keyAscii = 0;
             return;
         }
-        if (keyAscii != CarriageReturn)
+        if (keyAscii != KeyAscii::CarriageReturn)
             return;
         keyAscii = 0;
         if (p.frmMain().rtbCommands->Text().isEmpty())

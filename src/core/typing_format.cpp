@@ -6,6 +6,7 @@
 #include "platform/common_dialogs.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
+#include "platform/rtf_conventions.h"
 #include "platform/toggle_button.h"
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int GreekCharset = 161;
 constexpr int SmallestSize = 8;
 constexpr int LargestSize = 11;
 
@@ -22,7 +22,7 @@ void setOnCommandBox(const Parlavox& p, RichTextBox& commands) {
     if (commands.Text().isEmpty())
         commands.setSelStart(0);
     commands.setSelFontName(p.LocalFontName);
-    commands.setFontCharset(GreekCharset);
+    commands.setFontCharset(Rtf::GreekCharset);
     commands.setSelBold(p.LocalBold);
     commands.setSelItalic(p.LocalItalic);
     commands.setSelStrikeThru(p.LocalStrikethrough);

@@ -3,6 +3,7 @@
 #include "core/parlavox.h"
 #include "files/folders.h"
 #include "platform/failure.h"
+#include "platform/line_breaks.h"
 #include "shell/error_reporter.h"
 
 #include <QDir>
@@ -57,14 +58,14 @@ QString logLines(const QString& line) {
         if (isLineBreak(c)) {
             if (c == u'\r' && i + 1 < line.size() && line.at(i + 1) == u'\n')
                 ++i;
-            lines += QLatin1StringView("\r\n\t");
+            lines += LineBreaks::CrLf + QLatin1Char('\t');
         } else if (c.category() == QChar::Other_Control && c != u'\t') {
             lines += QChar(QChar::ReplacementCharacter);
         } else {
             lines += c;
         }
     }
-    return lines + QLatin1StringView("\r\n");
+    return lines + LineBreaks::CrLf;
 }
 
 } // namespace

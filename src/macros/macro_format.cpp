@@ -6,27 +6,16 @@
 #include "macros/frm_macros.h"
 #include "macros/macro_editor_texts.h"
 #include "platform/common_dialogs.h"
+#include "platform/key_ascii.h"
 #include "platform/label.h"
 #include "platform/locale_services.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
+#include "platform/rtf_conventions.h"
 #include "platform/toggle_button.h"
 #include "shell/error_reporter.h"
 
 namespace {
-
-constexpr int GreekCharset = 161;
-
-namespace Key {
-constexpr int CtrlB = 2;
-constexpr int CtrlF = 6;
-constexpr int CtrlI = 9; // also Tab
-constexpr int CtrlEnter = 10;
-constexpr int CtrlK = 11;
-constexpr int Enter = 13;
-constexpr int CtrlS = 19;
-constexpr int CtrlU = 21;
-} // namespace Key
 
 void flip(ToggleButton& toggle) {
     toggle.setValue(!toggle.Value());
@@ -82,7 +71,7 @@ void SetUpMacroFormat(Parlavox& p, FrmMacros& editor) {
 void ApplyMacroFormat(Parlavox& p, FrmMacros& editor) {
     RichTextBox& box = *editor.rtbMacroText;
     box.setSelFontName(p.MacroFontName);
-    box.setFontCharset(GreekCharset);
+    box.setFontCharset(Rtf::GreekCharset);
     box.setSelBold(p.MacroBold);
     box.setSelItalic(p.MacroItalic);
     box.setSelStrikeThru(p.MacroStrikethru);
@@ -151,27 +140,27 @@ void MacroSwatchPressed(Parlavox& p, FrmMacros& editor, Qt::MouseButton button) 
 void MacroTextKeyPress(Parlavox& p, FrmMacros& editor, int& keyAscii) {
     RunHandler(p, "254", Closing::EditorFocus, [&] {
         switch (keyAscii) {
-        case Key::Enter:
-        case Key::CtrlEnter:
+        case KeyAscii::CarriageReturn:
+        case KeyAscii::LineFeed:
             // A macro is one line: it is submitted as a typed line is.
             keyAscii = 0;
             return;
-        case Key::CtrlB:
+        case KeyAscii::ctrl('B'):
             flip(*editor.chkBold);
             break;
-        case Key::CtrlI:
+        case KeyAscii::ctrl('I'): // also Tab
             flip(*editor.chkItalics);
             break;
-        case Key::CtrlU:
+        case KeyAscii::ctrl('U'):
             flip(*editor.chkUnderlined);
             break;
-        case Key::CtrlK:
+        case KeyAscii::ctrl('K'):
             MacroSwatchPressed(p, editor, Qt::LeftButton);
             break;
-        case Key::CtrlS:
+        case KeyAscii::ctrl('S'):
             askMacroFontSize(p, editor);
             break;
-        case Key::CtrlF:
+        case KeyAscii::ctrl('F'):
             if (!chooseMacroFont(p, editor))
                 return;
             break;

@@ -4,20 +4,13 @@
 
 namespace {
 
-constexpr int Backspace = 8;
-constexpr int Tab = 9;
-constexpr int LineFeed = 10;
-constexpr int CarriageReturn = 13;
-constexpr int Escape = 27;
-constexpr int Delete = 127;
-
 // Ctrl with a letter or one of [ \ ] gives the ASCII control code of that key.
 int controlCodeOf(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return key - Qt::Key_A + 1;
     switch (key) {
     case Qt::Key_BracketLeft:
-        return Escape;
+        return KeyAscii::Escape;
     case Qt::Key_Backslash:
         return 28;
     case Qt::Key_BracketRight:
@@ -29,7 +22,7 @@ int controlCodeOf(int key) {
 
 int typedCharacterOf(const QString& text) {
     const QList<uint> codes = text.toUcs4();
-    if (codes.size() != 1 || codes.first() < 32 || codes.first() == Delete)
+    if (codes.size() != 1 || codes.first() < 32 || codes.first() == KeyAscii::Delete)
         return 0;
     return int(codes.first());
 }
@@ -45,14 +38,14 @@ int keyAsciiOf(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return control ? LineFeed : CarriageReturn;
+        return control ? KeyAscii::LineFeed : KeyAscii::CarriageReturn;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return control ? 0 : Tab;
+        return control ? 0 : KeyAscii::Tab;
     case Qt::Key_Backspace:
-        return control ? Delete : Backspace;
+        return control ? KeyAscii::Delete : KeyAscii::Backspace;
     case Qt::Key_Escape:
-        return Escape;
+        return KeyAscii::Escape;
     default:
         break;
     }

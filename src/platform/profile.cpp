@@ -3,6 +3,7 @@
 #include "code_page.h"
 #include "failure.h"
 #include "file_bytes.h"
+#include "line_breaks.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -39,7 +40,7 @@ IniFile parse(const QByteArray& bytes) {
     IniFile file;
     const qsizetype firstBreak = bytes.indexOf('\n');
     if (firstBreak > 0 && bytes[firstBreak - 1] == '\r')
-        file.lineEnd = QStringLiteral("\r\n");
+        file.lineEnd = LineBreaks::CrLf;
     if (bytes.isEmpty())
         return file;
     file.lines = decode(bytes).split(QLatin1Char('\n'));

@@ -1,5 +1,7 @@
 #include "rich_document_cursor.h"
 
+#include "line_breaks.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -140,7 +142,7 @@ QString plainText(const QTextDocument& document, int from, int to) {
             result += block.text().mid(span.from - start, span.to - span.from);
         if (block == last)
             break;
-        result += QStringLiteral("\r\n");
+        result += LineBreaks::CrLf;
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #include "rich_text.h"
 
+#include "line_breaks.h"
 QString RichParagraph::text() const {
     if (runs.size() == 1)
         return runs.front().text;
@@ -19,7 +20,7 @@ QString RichDocument::plainText() const {
     text.reserve(length);
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         if (i > 0)
-            text += QLatin1StringView("\r\n");
+            text += LineBreaks::CrLf;
         for (const TextRun& run : paragraphs[i].runs)
             text += run.text;
     }

@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "file_bytes.h"
 #include "key_ascii.h"
+#include "line_breaks.h"
 #include "rich_document_cursor.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
@@ -473,7 +474,7 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const {
     const int to = cursor.selectionEnd();
     auto* data = new QMimeData;
     QString text = RichDocumentCursor::plainText(*document(), from, to);
-    data->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    data->setText(text.replace(LineBreaks::CrLf, QStringLiteral("\n")));
     const RichDocument selection = RichDocumentCursor::read(*document(), from, to, charset_);
     data->setData(rtfMimeTypes.first(), Rtf::write(selection).toLatin1());
     return data;

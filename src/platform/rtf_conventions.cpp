@@ -10,7 +10,7 @@ int codePageNumber(int charset) {
         return 1252;
     case 77: // Macintosh
         return 10000;
-    case 161:
+    case GreekCharset:
         return 1253;
     case 162:
         return 1254;

@@ -11,6 +11,9 @@ namespace Rtf {
 // clamps them.
 inline constexpr int MaxHalfPoints = 3276;
 
+// The \fcharset of Greek fonts, which the program's boxes type in.
+inline constexpr int GreekCharset = 161;
+
 // The code page a font's \fcharset names (0 Western, 2 symbol read as Western, 161 Greek, ...);
 // null for the sets that name none, such as 1 "default" and the multi-byte ones, whose text falls
 // back on the document's code page.

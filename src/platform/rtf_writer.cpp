@@ -33,8 +33,6 @@ struct Font {
     const CodePage* page = nullptr;
 };
 
-constexpr int GreekCharset = 161;
-
 int halfPointsOf(double points) {
     if (!(points > 0))
         return 0;
@@ -191,7 +189,7 @@ private:
         const bool lacksGreek = std::any_of(text.begin(), text.end(), [&](QChar c) {
             return isGreek(c) && !page.toByte(c) && page_.toByte(c);
         });
-        return lacksGreek ? GreekCharset : charset;
+        return lacksGreek ? Rtf::GreekCharset : charset;
     }
 
     static bool isGreek(QChar c) { return c.unicode() >= 0x0370 && c.unicode() <= 0x03FF; }

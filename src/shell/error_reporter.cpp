@@ -3,6 +3,7 @@
 #include "connection/connection_notice.h"
 #include "connection/connection_status.h"
 #include "core/parlavox.h"
+#include "platform/line_breaks.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 #include "shell/frm_main.h"
@@ -12,20 +13,21 @@
 namespace {
 
 QString messageText(bool greek, int number, const QString& description) {
-    const QString crlf = QStringLiteral("\r\n");
     const QString decimal = QString::number(number);
     if (greek) {
         return QStringLiteral("Παρουσιάσθηκε το σφάλμα με αριθμό ") + decimal +
-               QStringLiteral(" και περιγραφή «") + description + QStringLiteral("».") + crlf +
-               crlf + QStringLiteral("Η εφαρμογή δεν μπορεί να εκτελέσει την εργασία ") +
-               QStringLiteral("που ζητήσατε.") + crlf + crlf +
+               QStringLiteral(" και περιγραφή «") + description + QStringLiteral("».") +
+               LineBreaks::CrLf + LineBreaks::CrLf +
+               QStringLiteral("Η εφαρμογή δεν μπορεί να εκτελέσει την εργασία ") +
+               QStringLiteral("που ζητήσατε.") + LineBreaks::CrLf + LineBreaks::CrLf +
                QStringLiteral("Θέλετε να διακοπεί η λειτουργία της εφαρμογής και ") +
                QStringLiteral("να επιστρέψετε στο περιβάλλον των Windows;");
     }
     return QStringLiteral("Error condition ") + decimal +
            QStringLiteral(" with the description '") + description +
-           QStringLiteral("' has occured.") + crlf + crlf +
-           QStringLiteral("The application cannot perform the requested operation.") + crlf + crlf +
+           QStringLiteral("' has occured.") + LineBreaks::CrLf + LineBreaks::CrLf +
+           QStringLiteral("The application cannot perform the requested operation.") +
+           LineBreaks::CrLf + LineBreaks::CrLf +
            QStringLiteral("Do you want to shut down the application and return ") +
            QStringLiteral("to the Windows environment?");
 }

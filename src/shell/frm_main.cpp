@@ -6,6 +6,7 @@
 #include "platform/proportional_resizer.h"
 #include "platform/repaint_pacer.h"
 #include "platform/rich_text_box.h"
+#include "platform/rtf_conventions.h"
 #include "platform/shape.h"
 #include "platform/socket_control.h"
 #include "platform/toggle_button.h"
@@ -19,8 +20,6 @@
 #include <map>
 
 namespace {
-
-constexpr int GreekCharset = 161;
 
 QFont toggleFont(bool italic, bool underline) {
     QFont font(QStringLiteral("Tahoma"));
@@ -112,7 +111,7 @@ void FrmMain::buildElements() {
     rtbData->setObjectName(QStringLiteral("rtbData"));
     rtbData->setFocusPolicy(Qt::ClickFocus);
     rtbData->setUndoRedoEnabled(false);
-    rtbData->setFontCharset(GreekCharset);
+    rtbData->setFontCharset(Rtf::GreekCharset);
     rtbCommands = new RichTextBox(client);
     rtbCommands->setObjectName(QStringLiteral("rtbCommands"));
     rtbRemote = new RichTextBox(client);

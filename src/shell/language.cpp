@@ -5,6 +5,7 @@
 #include "core/stamps.h"
 #include "platform/failure.h"
 #include "platform/label.h"
+#include "platform/line_breaks.h"
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 #include "shell/main_window_texts.h"
@@ -54,7 +55,7 @@ void ApplyLanguage(Parlavox& p) {
         showTexts(p);
         f.setWindowTitle(p.ProgramTitle);
         f.lblCopyright->setText(MainWindowTexts::copyrightNotice() + DateStamp() +
-                                QStringLiteral("\r\n") + p.AuthorName);
+                                LineBreaks::CrLf + p.AuthorName);
         Settings::write(p, Settings::Language, QString::number(language));
     });
 }
