@@ -152,14 +152,14 @@ void ChatSessionTest::waitAndCallFromTheMenu() {
 }
 
 void ChatSessionTest::waitAndCallFromTheCommandLine() {
-    enter(*alice, QStringLiteral("/wait"));
+    alice->enterLine(QStringLiteral("/wait"));
     QVERIFY(alice->p().IsWaiting);
     QVERIFY(alice->f().rtbCommands->Text().isEmpty());
     const int port = alice->p().LocalPort;
     QVERIFY(port > 0);
 
     alice->prompter.answer(Prompt::Answer::Yes);
-    enter(*bob, QStringLiteral("/call  127.0.0.1   %1 ").arg(port));
+    bob->enterLine(QStringLiteral("/call  127.0.0.1   %1 ").arg(port));
     QCOMPARE(bob->p().CommandArgument, QStringLiteral("/call 127.0.0.1 %1").arg(port));
     QVERIFY(bob->p().IsCalling);
     QVERIFY(bob->f().rtbCommands->Text().isEmpty());
@@ -170,21 +170,21 @@ void ChatSessionTest::waitAndCallFromTheCommandLine() {
 
 void ChatSessionTest::messagesActionsAndNicknamesBothWays() {
     connectPair();
-    enter(*bob, QStringLiteral("Hello $r, this is $l"));
+    bob->enterLine(QStringLiteral("Hello $r, this is $l"));
     QTRY_COMPARE(lastLine(*alice), QStringLiteral("<Bob>Hello Alice, this is Bob"));
     QCOMPARE(lastLine(*bob), QStringLiteral("<Bob>Hello Alice, this is Bob"));
     QCOMPARE(alice->f().lblBytesReceived->Tag, bob->f().lblBytesSent->Tag);
     QVERIFY(alice->f().lblBytesReceived->Tag.toInt() > 0);
 
-    enter(*alice, QStringLiteral("/me waves at $r"));
+    alice->enterLine(QStringLiteral("/me waves at $r"));
     QTRY_COMPARE(lastLine(*bob), QStringLiteral(" Alice waves at Bob"));
     QCOMPARE(lastLine(*alice), QStringLiteral(" Alice waves at Bob"));
 
-    enter(*alice, QStringLiteral("/nick Alicia"));
+    alice->enterLine(QStringLiteral("/nick Alicia"));
     QTRY_COMPARE(bob->f().lblRemoteNickname->text(), QStringLiteral("Alicia"));
     QCOMPARE(bob->p().RemoteNickname, QStringLiteral("Alicia"));
     QCOMPARE(dialogueLines(*bob).size(), 2);
-    enter(*alice, QStringLiteral("Κλήση από $τ"));
+    alice->enterLine(QStringLiteral("Κλήση από $τ"));
     QTRY_COMPARE(lastLine(*bob), QStringLiteral("<Alicia>Κλήση από Alicia"));
 
     QTRY_COMPARE(alice->f().lblBytesReceived->Tag, bob->f().lblBytesSent->Tag);
@@ -211,7 +211,7 @@ void ChatSessionTest::closingFromEitherSideEndsTheChat() {
     const QString closerPeer = QStringLiteral("127.0.0.1 / %1").arg(closer.p().RemotePort);
     const QString otherPeer = QStringLiteral("127.0.0.1 / %1").arg(other.p().RemotePort);
     const QString remoteNickname = other.p().LocalNickname;
-    enter(closer, QStringLiteral("see you"));
+    closer.enterLine(QStringLiteral("see you"));
     QTRY_COMPARE(lastLine(other), QStringLiteral("<%1>see you").arg(closer.p().LocalNickname));
     const QString received = other.f().lblBytesReceived->text();
 
@@ -220,7 +220,7 @@ void ChatSessionTest::closingFromEitherSideEndsTheChat() {
         closer.f().mnuCommClose->trigger();
         QCOMPARE(closer.f().rtbCommands->Text(), QStringLiteral("kept"));
     } else {
-        enter(closer, QStringLiteral("/close"));
+        closer.enterLine(QStringLiteral("/close"));
         QVERIFY(closer.f().rtbCommands->Text().isEmpty());
     }
     QCOMPARE(
@@ -250,11 +250,11 @@ void ChatSessionTest::bothLogsHoldTheChatInOrder() {
     connectPair();
     const int alicePort = alice->p().LocalPort;
     const int bobPort = bob->p().LocalPort;
-    enter(*bob, QStringLiteral("hi"));
+    bob->enterLine(QStringLiteral("hi"));
     QTRY_COMPARE(lastLine(*alice), QStringLiteral("<Bob>hi"));
-    enter(*alice, QStringLiteral("/me smiles"));
+    alice->enterLine(QStringLiteral("/me smiles"));
     QTRY_COMPARE(lastLine(*bob), QStringLiteral(" Alice smiles"));
-    enter(*alice, QStringLiteral("/close"));
+    alice->enterLine(QStringLiteral("/close"));
     QTRY_VERIFY(!bob->p().IsConnected);
 
     const QString alicePeer = QStringLiteral("127.0.0.1 / %1").arg(bobPort);
@@ -272,7 +272,7 @@ void ChatSessionTest::bothLogsHoldTheChatInOrder() {
                      QStringLiteral("***** Remote computer IP address / port: %1. Disconnected.")
                          .arg(bobPeer)}));
     // Once the chat is over nothing more is logged.
-    enter(*bob, QStringLiteral("anyone?"));
+    bob->enterLine(QStringLiteral("anyone?"));
     QCOMPARE(logLines(*bob, QStringLiteral("Alice")).size(), 4);
 }
 
@@ -376,7 +376,7 @@ void ChatSessionTest::secondCallerIsRefusedAndNeverReplacesTheFirst() {
     third.connectToHost(QHostAddress::LocalHost, quint16(port));
     QTRY_COMPARE(third.state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(third.error(), QAbstractSocket::ConnectionRefusedError);
-    enter(*bob, QStringLiteral("still here"));
+    bob->enterLine(QStringLiteral("still here"));
     QTRY_COMPARE(lastLine(*alice), QStringLiteral("<Bob>still here"));
     QVERIFY(alice->p().IsConnected);
     QCOMPARE(alice->prompter.records().size(), std::size_t(1));

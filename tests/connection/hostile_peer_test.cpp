@@ -289,7 +289,7 @@ void HostilePeerTest::thousandCallersWhileAsking() {
     QCOMPARE(turnedAway, 1000);
     QCOMPARE(alice->p().RemoteNickname, QStringLiteral("Bob"));
     QCOMPARE(alice->p().RemotePort, bob.p().LocalPort);
-    enter(bob, QStringLiteral("made it"));
+    bob.enterLine(QStringLiteral("made it"));
     QTRY_COMPARE(lastLine(*alice), QStringLiteral("<Bob>made it"));
 }
 

@@ -212,7 +212,7 @@ void PeerLogTest::aChatThatAFailureReportEndsIsClosedInTheLog() {
              noticed);
 
     // The chat is over: a line typed now is not part of it, and the log folder may change.
-    enter(*alice, QStringLiteral("typed while idle"));
+    alice->enterLine(QStringLiteral("typed while idle"));
     QTRY_COMPARE(lastLine(*alice), QStringLiteral("<Alice>typed while idle"));
     QCOMPARE(stampedLines(*alice), stamped);
     alice->dialogs.folder(std::nullopt);

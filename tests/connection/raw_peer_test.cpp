@@ -107,7 +107,7 @@ void RawPeerTest::cleanup() {
 void RawPeerTest::peerThatNeverGreetsStillChats() {
     peer.write(rtf("hello"));
     QTRY_COMPARE(lastLine(*alice), QStringLiteral("<>hello"));
-    enter(*alice, QStringLiteral("who are you?"));
+    alice->enterLine(QStringLiteral("who are you?"));
     QTRY_VERIFY(peer.bytesAvailable() > 0 || peer.waitForReadyRead(0));
     const QByteArray reply = peer.readAll();
     QVERIFY(reply.startsWith("{\\rtf1"));

@@ -31,12 +31,6 @@ inline void start(TestCopy& copy) {
     copy.start();
 }
 
-// Types a line into the command box and presses Enter.
-inline void enter(TestCopy& copy, const QString& line) {
-    copy.f().rtbCommands->setText(line);
-    QTest::keyClick(copy.f().rtbCommands, Qt::Key_Return);
-}
-
 inline QStringList dialogueLines(TestCopy& copy) {
     const QString text = copy.f().rtbData->Text();
     return text.isEmpty() ? QStringList() : text.split(QStringLiteral("\r\n"));

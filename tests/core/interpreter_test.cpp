@@ -1,6 +1,7 @@
 #include "core/interpreter.h"
 
 #include "core/parlavox.h"
+#include "file_content.h"
 #include "loopback_peer.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
@@ -24,12 +25,6 @@ QString rtfOf(const QString& text) {
     RichDocument document;
     document.paragraphs.append(RichParagraph{{TextRun{text, CharFormat{}}}, CharFormat{}});
     return Rtf::write(document);
-}
-
-void writeFile(const QString& path, const QString& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content.toLatin1());
 }
 
 QString lastLine(RichTextBox& box) {
@@ -366,7 +361,7 @@ void InterpreterTest::macroReplacesTheLine() {
     TestCopy copy(TestCopy::quietSettings());
     copy.start();
     writeFile(copy.folder() + QStringLiteral("/macros/hello.rtf"),
-              rtfOf(QStringLiteral("Hello from $l")));
+              rtfOf(QStringLiteral("Hello from $l")).toLatin1());
     const QString typed = QStringLiteral("/hello");
     copy.f().rtbCommands->setText(typed);
     const QString typedRtf = copy.f().rtbCommands->TextRTF();
@@ -381,7 +376,8 @@ void InterpreterTest::macroReplacesTheLine() {
 void InterpreterTest::macroStartingWithAKeywordRunsIt() {
     TestCopy copy(TestCopy::quietSettings());
     copy.start();
-    writeFile(copy.folder() + QStringLiteral("/macros/strong.rtf"), rtfOf(QStringLiteral("/BOLD")));
+    writeFile(copy.folder() + QStringLiteral("/macros/strong.rtf"),
+              rtfOf(QStringLiteral("/BOLD")).toLatin1());
 
     copy.enterLine(QStringLiteral("/strong"));
 
@@ -430,7 +426,7 @@ void InterpreterTest::macroLookupRefuses() {
     if (file.endsWith(QLatin1Char('/')))
         QVERIFY(QDir().mkpath(path));
     else
-        writeFile(path, rtfOf(QStringLiteral("LEAKED")));
+        writeFile(path, rtfOf(QStringLiteral("LEAKED")).toLatin1());
     if (!link.isEmpty())
         QVERIFY(QFile::link(path, copy.folder() + QStringLiteral("/macros/") + link));
 
@@ -444,7 +440,7 @@ void InterpreterTest::macroLookupRefuses() {
 void InterpreterTest::aMacroThatIsNoRtfIsReported() {
     TestCopy copy(TestCopy::quietSettings());
     copy.start();
-    writeFile(copy.folder() + QStringLiteral("/macros/plain.rtf"), QStringLiteral("not rich"));
+    writeFile(copy.folder() + QStringLiteral("/macros/plain.rtf"), "not rich");
     copy.prompter.answer(Prompt::Answer::No);
 
     copy.enterLine(QStringLiteral("/plain"));

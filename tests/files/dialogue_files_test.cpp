@@ -44,12 +44,6 @@ const QStringList formattedSummary{QStringLiteral("<Ann>plain "),
 const QString dialogueText = QStringLiteral("<Ann>plain bold italic underlined red") + crlf +
                              QStringLiteral("<Tester>Καλημέρα, τι κάνεις;");
 
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(content);
-}
-
 FileDialogResult chosen(const QString& path, bool extensionDiffers = false) {
     return FileDialogResult{path, extensionDiffers};
 }

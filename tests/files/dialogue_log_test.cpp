@@ -29,12 +29,6 @@ void startLogging(TestCopy& copy) {
     p.IsConnected = true;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // A report of the log's own failure ends the chat and brings the focus back.
 void checkLogFailureReported(TestCopy& copy, const QString& description) {
     QCOMPARE(copy.prompter.last().title, QStringLiteral("Parlavox, 240."));

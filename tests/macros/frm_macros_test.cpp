@@ -1,6 +1,7 @@
 #include "macros/frm_macros.h"
 
 #include "core/parlavox.h"
+#include "macro_editor_fixture.h"
 #include "macros/macro_files.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
@@ -19,7 +20,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -29,33 +29,17 @@ using Kind = ScriptedPrompter::Record::Kind;
 
 const QString crlf = QStringLiteral("\r\n");
 
-// A started copy with macro files in its macros folder and the editor open over its main
-// window, as the Edit macros operation shows it, only not modal.
-class Editor {
+// The editor over a copy with macro files in its macros folder.
+class Editor : public MacroEditorFixture {
 public:
     explicit Editor(const QStringList& macros = {QStringLiteral("alpha"), QStringLiteral("beta"),
                                                  QStringLiteral("gamma")},
                     const QString& settings = TestCopy::quietSettings())
-        : copy(settings) {
-        copy.start();
+        : MacroEditorFixture(settings) {
         for (const QString& name : macros)
             writeMacro(name, QStringLiteral("text of ") + name);
     }
 
-    FrmMacros& open() {
-        editor = std::make_unique<FrmMacros>(copy.p(), &copy.f());
-        editor->load();
-        editor->show();
-        editor->activateWindow();
-        if (!QTest::qWaitForWindowActive(editor.get()))
-            QTest::qFail("the editor did not become active", __FILE__, __LINE__);
-        return *editor;
-    }
-
-    QString path(const QString& name) const {
-        return QDir(copy.folder())
-            .filePath(QStringLiteral("macros/") + name + QStringLiteral(".rtf"));
-    }
     void writeMacro(const QString& name, const QString& text) const {
         RichTextBox box;
         box.setText(text);
@@ -85,9 +69,6 @@ public:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place.center());
     }
     void typeInto(const QString& text) const { QTest::keyClicks(editor->rtbMacroText, text); }
-
-    TestCopy copy;
-    std::unique_ptr<FrmMacros> editor;
 };
 
 void click(QPushButton* button) {

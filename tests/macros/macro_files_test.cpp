@@ -1,6 +1,7 @@
 #include "macros/macro_files.h"
 
 #include "core/parlavox.h"
+#include "file_content.h"
 #include "test_copy.h"
 
 #include <QDir>
@@ -11,10 +12,8 @@
 
 namespace {
 
-void writeFile(const QString& path) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write("{\\rtf1 x\\par}");
+void writeMacroFile(const QString& path) {
+    writeFile(path, "{\\rtf1 x\\par}");
 }
 
 } // namespace
@@ -49,14 +48,14 @@ private slots:
         const QString macros = copy.makeFolder(QStringLiteral("macros"));
         const QString outside = copy.folder() + QStringLiteral("/outside.rtf");
         p.MacrosFolder = macros;
-        writeFile(macros + QStringLiteral("beta.rtf"));
-        writeFile(macros + QStringLiteral("Alpha.rtf"));
-        writeFile(macros + QStringLiteral("gamma_2.rtf"));
-        writeFile(macros + QStringLiteral(".h.rtf"));
-        writeFile(macros + QStringLiteral("upper.RTF"));
-        writeFile(macros + QStringLiteral("kept.rtf.bak"));
-        writeFile(macros + QStringLiteral("notes.txt"));
-        writeFile(outside);
+        writeMacroFile(macros + QStringLiteral("beta.rtf"));
+        writeMacroFile(macros + QStringLiteral("Alpha.rtf"));
+        writeMacroFile(macros + QStringLiteral("gamma_2.rtf"));
+        writeMacroFile(macros + QStringLiteral(".h.rtf"));
+        writeMacroFile(macros + QStringLiteral("upper.RTF"));
+        writeMacroFile(macros + QStringLiteral("kept.rtf.bak"));
+        writeMacroFile(macros + QStringLiteral("notes.txt"));
+        writeMacroFile(outside);
         QVERIFY(QDir().mkpath(macros + QStringLiteral("x.rtf")));
         QVERIFY(QFile::link(outside, macros + QStringLiteral("out.rtf")));
         QVERIFY(
@@ -77,7 +76,7 @@ private slots:
         TestCopy copy;
         Parlavox& p = copy.p();
         const QString macros = copy.makeFolder(QStringLiteral("macros"));
-        writeFile(macros + QStringLiteral("hello.rtf"));
+        writeMacroFile(macros + QStringLiteral("hello.rtf"));
         p.MacrosFolder = macros.chopped(1);
         QCOMPARE(MacroNames(p), QStringList{QStringLiteral("hello")});
         QVERIFY(IsMacroFile(p, MacroPath(p, QStringLiteral("hello"))));

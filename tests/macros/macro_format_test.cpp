@@ -1,6 +1,7 @@
 #include "macros/macro_format.h"
 
 #include "core/parlavox.h"
+#include "macro_editor_fixture.h"
 #include "macros/frm_macros.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
@@ -8,13 +9,10 @@
 #include "shell/frm_main.h"
 #include "test_copy.h"
 
-#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
-
-#include <memory>
 
 namespace {
 
@@ -61,23 +59,11 @@ QStringList togglesOf(const FrmMacros& f) {
     return {flag(f.chkBold), flag(f.chkItalics), flag(f.chkUnderlined)};
 }
 
-// A started copy with the editor open over its main window, not modal.
-class Editor {
+// The editor over a copy with a typing format of its own.
+class Editor : public MacroEditorFixture {
 public:
     explicit Editor(const QString& settings = typingFormatSettings())
-        : copy(settings) {
-        copy.start();
-    }
-
-    FrmMacros& open() {
-        editor = std::make_unique<FrmMacros>(copy.p(), &copy.f());
-        editor->load();
-        editor->show();
-        editor->activateWindow();
-        if (!QTest::qWaitForWindowActive(editor.get()))
-            QTest::qFail("the editor did not become active", __FILE__, __LINE__);
-        return *editor;
-    }
+        : MacroEditorFixture(settings) {}
 
     // Adds a macro in the editor and leaves it being added, the box holding the focus.
     void startAdding(const QString& name = QStringLiteral("new")) {
@@ -91,14 +77,6 @@ public:
         list.setCurrentItem(list.findItems(name, Qt::MatchExactly).value(0));
         editor->cmdEdit->click();
     }
-
-    QString path(const QString& name) const {
-        return QDir(copy.folder())
-            .filePath(QStringLiteral("macros/") + name + QStringLiteral(".rtf"));
-    }
-
-    TestCopy copy;
-    std::unique_ptr<FrmMacros> editor;
 };
 
 void select(RichTextBox& box, int start, int length) {

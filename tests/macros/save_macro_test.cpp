@@ -40,12 +40,6 @@ QStringList summaryOfFile(const QString& path) {
     return formatSummary(Rtf::read(QByteArrayView(contentOf(path))));
 }
 
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(content);
-}
-
 QString englishNamePrompt() {
     return QStringLiteral("Type the name under which this macro will be saved.") + crlf + crlf +
            QStringLiteral("Avoid using the characters  \\  /  :  *  ?  \"  <  >  |  .  "

@@ -9,14 +9,7 @@
 
 #include <sys/stat.h>
 
-namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
+namespace {} // namespace
 
 class ProfileTest : public QObject {
     Q_OBJECT
@@ -128,7 +121,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Parlavox.ini"));
         if (fileExists)
-            QVERIFY(writeFile(path, content));
+            writeFile(path, content);
         QCOMPARE(GetPrivateProfileString(section, key, defaultValue, capacity, path), expected);
     }
 
@@ -139,7 +132,7 @@ private slots:
         while (content.size() < 2 * 1024 * 1024)
             content += "; a comment line that fills the file beyond any settings file size\n";
         content += "Nickname=far\n";
-        QVERIFY(writeFile(path, content));
+        writeFile(path, content);
         QCOMPARE(GetPrivateProfileString("General", "Language", "0", 4, path), QStringLiteral("1"));
         QCOMPARE(GetPrivateProfileString("General", "Nickname", "", 32, path), QString());
     }
@@ -226,7 +219,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Parlavox.ini"));
         if (fileExists)
-            QVERIFY(writeFile(path, before));
+            writeFile(path, before);
         WritePrivateProfileString(section, key, value, path);
         QCOMPARE(contentOf(path), after);
     }
@@ -234,7 +227,7 @@ private slots:
     void writingReplacesTheFileWhole() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Parlavox.ini"));
-        QVERIFY(writeFile(path, "[General]\nLanguage=0\n"));
+        writeFile(path, "[General]\nLanguage=0\n");
         // A reader that opened the old file keeps reading the old content: the file was replaced,
         // not truncated and written again in place.
         QFile old(path);
@@ -250,7 +243,7 @@ private slots:
     void writingTheValueAKeyHoldsLeavesTheFileAlone() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Parlavox.ini"));
-        QVERIFY(writeFile(path, "[General]\nLanguage=0\n"));
+        writeFile(path, "[General]\nLanguage=0\n");
         const auto inode = [&] {
             struct stat status {};
             return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
@@ -273,7 +266,7 @@ private slots:
         // A file too large to be a settings file is not cut down to the part that was read.
         const QString huge = folder.filePath(QStringLiteral("huge.ini"));
         const QByteArray content = "[General]\nLanguage=0\n" + QByteArray(2 * 1024 * 1024, ';');
-        QVERIFY(writeFile(huge, content));
+        writeFile(huge, content);
         WritePrivateProfileString("General", "Language", "1", huge);
         QCOMPARE(contentOf(huge), content);
     }

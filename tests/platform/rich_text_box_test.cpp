@@ -107,12 +107,6 @@ void select(RichTextBox& box, int start, int length) {
     box.setSelLength(length);
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // Runs the operation and returns the number of the Failure it throws, or 0.
 int failureNumberOf(const std::function<void()>& operation, QString* description = nullptr) {
     try {
