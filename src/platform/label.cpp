@@ -1,8 +1,11 @@
 #include "label.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 
 Label::Label(QWidget* parent)
     : QLabel(parent) {
@@ -28,7 +31,43 @@ void Label::setPicture(const QPixmap& picture) {
     setPixmap(picture);
 }
 
+void Label::setElideMode(Qt::TextElideMode mode) {
+    elideMode_ = mode;
+    update();
+}
+
+bool Label::isElided() const {
+    return elideMode_ != Qt::ElideNone && picture_.isNull() && !wordWrap() &&
+           fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
+QString Label::shownText() const {
+    if (!isElided())
+        return text();
+    return fontMetrics().elidedText(text(), elideMode_, contentsRect().width());
+}
+
+QString Label::shownToolTip() const {
+    if (!isElided())
+        return toolTip();
+    return toolTip().isEmpty() ? text() : toolTip() + QLatin1Char('\n') + text();
+}
+
+bool Label::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !isElided())
+        return QLabel::event(event);
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shownToolTip(), this);
+    return true;
+}
+
 void Label::paintEvent(QPaintEvent* event) {
+    if (isElided()) {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(),
+                              QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), shownText(), foregroundRole());
+        return;
+    }
     if (picture_.isNull()) {
         QLabel::paintEvent(event);
         return;

@@ -20,6 +20,12 @@ public:
     void setForeColor(OleColor color);
     // Shows the picture as large as the label allows without changing its shape, centred.
     void setPicture(const QPixmap& picture);
+    // A caption too wide for the label is shortened with an ellipsis where the mode says; the
+    // tooltip then carries the whole caption under the label's own tooltip.
+    void setElideMode(Qt::TextElideMode mode);
+    bool isElided() const;
+    QString shownText() const;
+    QString shownToolTip() const;
 
 signals:
     void mousePressed(Qt::MouseButton button);
@@ -30,6 +36,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void applyColors();
@@ -37,4 +44,5 @@ private:
     OleColor backColor_ = OleColors::ButtonFace;
     OleColor foreColor_ = OleColors::WindowText;
     QPixmap picture_;
+    Qt::TextElideMode elideMode_ = Qt::ElideNone;
 };

@@ -2,6 +2,7 @@
 
 #include "code_page.h"
 #include "failure.h"
+#include "host_address.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -27,17 +28,6 @@ bool isPort(int port) {
 
 [[noreturn]] void fail(int number, const char* description) {
     throw Failure(number, QString::fromLatin1(description));
-}
-
-// IPv4 callers reach a dual-stack listener as IPv4-mapped IPv6 addresses; show them plainly.
-QString plainAddress(const QHostAddress& address) {
-    const Q_IPV6ADDR bytes = address.toIPv6Address();
-    const bool mapped = address.protocol() == QAbstractSocket::IPv6Protocol &&
-                        std::all_of(bytes.c, bytes.c + 10, [](quint8 b) { return b == 0; }) &&
-                        bytes[10] == 0xFF && bytes[11] == 0xFF;
-    if (mapped)
-        return QHostAddress(address.toIPv4Address()).toString();
-    return address.toString();
 }
 
 // A caller that reset or closed before it was taken has no address left, or reads its end at
@@ -94,17 +84,15 @@ QString SocketControl::LocalHostName() const {
 
 QString SocketControl::LocalIP() const {
     const auto wanted = QNetworkInterface::IsUp | QNetworkInterface::IsRunning;
+    QList<QHostAddress> addresses;
     for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
         const auto flags = interface.flags();
         if ((flags & wanted) != wanted || flags.testFlag(QNetworkInterface::IsLoopBack))
             continue;
-        for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
-            const QHostAddress address = entry.ip();
-            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-                return address.toString();
-        }
+        for (const QNetworkAddressEntry& entry : interface.addressEntries())
+            addresses << entry.ip();
     }
-    return QStringLiteral("127.0.0.1");
+    return HostAddress::preferredLocal(addresses);
 }
 
 int SocketControl::LocalPort() const {
@@ -132,7 +120,7 @@ int SocketControl::State() const {
 void SocketControl::Connect() {
     if (state_ != sckClosed && state_ != sckError)
         fail(ErrorNumber::SocketWrongState, "Wrong connection state for connecting");
-    const QString host = remoteHost_.trimmed();
+    const QString host = HostAddress::forConnecting(remoteHost_);
     if (host.isEmpty())
         fail(ErrorNumber::SocketInvalidArgument, "Invalid argument: no remote host");
     if (!isPort(remotePort_))
@@ -345,7 +333,7 @@ void SocketControl::dropPendingLater() {
 }
 
 void SocketControl::rememberPeer(const QTcpSocket& socket) {
-    remoteHostIp_ = plainAddress(socket.peerAddress());
+    remoteHostIp_ = HostAddress::shown(socket.peerAddress());
     remotePort_ = socket.peerPort();
 }
 

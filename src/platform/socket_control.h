@@ -32,12 +32,14 @@ public:
 
     void setProtocol(ProtocolValue protocol);
 
-    // The host name, and the first non-loopback IPv4 address of an up interface (else 127.0.0.1).
+    // The host name, and the address of an up interface that names this computer to a peer
+    // (HostAddress::preferredLocal).
     QString LocalHostName() const;
     QString LocalIP() const;
 
     int LocalPort() const; // while listening or connected, the port in use
     void setLocalPort(int port);
+    // A bracketed IPv6 literal is taken without its brackets.
     QString RemoteHost() const { return remoteHost_; }
     void setRemoteHost(const QString& host) { remoteHost_ = host; }
     int RemotePort() const; // of the peer once connected or requested, else as set

@@ -101,6 +101,10 @@ void FrmMain::buildElements() {
     lblLocalNickname = label("lblLocalNickname");
     lblRemoteNickname = label("lblRemoteNickname");
     lblColor = label("lblColor");
+    // An IPv6 address can be wider than its label: both of its ends stay in sight.
+    lblStatus->setElideMode(Qt::ElideRight);
+    lblLocalIP->setElideMode(Qt::ElideMiddle);
+    lblRemoteIP->setElideMode(Qt::ElideMiddle);
 
     picShape = new QWidget(client);
     picShape->setObjectName(QStringLiteral("picShape"));

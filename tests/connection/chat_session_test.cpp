@@ -39,6 +39,7 @@ private slots:
     void init();
     void cleanup();
 
+    void waitAndCallFromTheMenu_data();
     void waitAndCallFromTheMenu();
     void waitAndCallFromTheCommandLine();
     void messagesActionsAndNicknamesBothWays();
@@ -81,7 +82,31 @@ void ChatSessionTest::connectPair() {
     QTRY_VERIFY(alice->p().IsConnected && bob->p().IsConnected);
 }
 
+// The forms a call's host may take, and the address both sides then show and log.
+void ChatSessionTest::waitAndCallFromTheMenu_data() {
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("IPv4 literal") << "127.0.0.1"
+                                  << "127.0.0.1";
+    QTest::newRow("IPv4 name") << "localhost"
+                               << "127.0.0.1";
+    QTest::newRow("IPv6 literal") << "::1"
+                                  << "::1";
+    QTest::newRow("IPv6 in brackets") << "[::1]"
+                                      << "::1";
+    QTest::newRow("IPv6 written out") << "0:0:0:0:0:0:0:1"
+                                      << "::1";
+    QTest::newRow("IPv6 in brackets among spaces") << " [0::1] "
+                                                   << "::1";
+    QTest::newRow("IPv4 mapped into IPv6, upper case") << "::FFFF:127.0.0.1"
+                                                       << "127.0.0.1";
+}
+
 void ChatSessionTest::waitAndCallFromTheMenu() {
+    QFETCH(QString, host);
+    QFETCH(QString, shown);
+    if (host.contains(QLatin1Char(':')) && !QTcpServer().listen(QHostAddress::LocalHostIPv6))
+        QSKIP("This machine has no IPv6 loopback");
     const int port = waitFromMenu(*alice);
     QVERIFY(port > 0);
     QCOMPARE(status(*alice),
@@ -91,10 +116,10 @@ void ChatSessionTest::waitAndCallFromTheMenu() {
     QVERIFY(alice->p().IsWaiting);
 
     alice->prompter.answer(Prompt::Answer::Yes);
-    callFromMenu(*bob, port);
+    callFromMenu(*bob, port, host);
     QCOMPARE(status(*bob),
-             QStringLiteral("Remote computer / port: 127.0.0.1 / %1. Calling...").arg(port));
-    QCOMPARE(bob->f().lblRemoteIP->text(), QStringLiteral("127.0.0.1"));
+             QStringLiteral("Remote computer / port: %1 / %2. Calling...").arg(host).arg(port));
+    QCOMPARE(bob->f().lblRemoteIP->text(), host);
     QCOMPARE(light(*bob), OleColors::Yellow);
     QVERIFY(bob->p().IsCalling);
 
@@ -107,21 +132,26 @@ void ChatSessionTest::waitAndCallFromTheMenu() {
     QCOMPARE(question.title, QStringLiteral("Incoming call"));
     QCOMPARE(question.text,
              QStringLiteral("You have an incoming connection request from a remote computer, at "
-                            "address 127.0.0.1, on port %1.\r\n\r\nWill you accept it?")
+                            "address %1, on port %2.\r\n\r\nWill you accept it?")
+                 .arg(shown)
                  .arg(port));
     QCOMPARE(question.buttons, Prompt::Buttons::YesNo);
     QCOMPARE(question.icon, Prompt::Icon::Question);
     QCOMPARE(question.defaultButton, Prompt::Answer::Yes);
     QCOMPARE(question.guard, Prompt::Guard::TypeAhead);
 
-    QCOMPARE(status(*alice), activeLine(QStringLiteral("127.0.0.1"), bobPort));
-    QCOMPARE(status(*bob), activeLine(QStringLiteral("127.0.0.1"), port));
+    QCOMPARE(status(*alice), activeLine(shown, bobPort));
+    QCOMPARE(status(*bob), activeLine(shown, port));
+    QCOMPARE(undated(logLines(*alice, QStringLiteral("Bob"))),
+             QStringList{QStringLiteral("***** ") + activeLine(shown, bobPort)});
+    QCOMPARE(undated(logLines(*bob, QStringLiteral("Alice"))),
+             QStringList{QStringLiteral("***** ") + activeLine(shown, port)});
     for (TestCopy* copy : {alice.get(), bob.get()}) {
         QCOMPARE(light(*copy), OleColors::Green);
         QCOMPARE(copy->f().shpStatus->BorderColor(), OleColors::Green);
         QVERIFY(!copy->p().IsWaiting && !copy->p().IsCalling);
         QVERIFY(copy->p().LogActive);
-        QCOMPARE(copy->f().lblRemoteIP->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(copy->f().lblRemoteIP->text(), shown);
         QCOMPARE(copy->f().lblChatStartDateTime->text().isEmpty(), false);
         QCOMPARE(copy->prompter.beeps, 1);
     }

@@ -55,8 +55,9 @@ inline int waitFromMenu(TestCopy& copy) {
     return copy.p().LocalPort;
 }
 
-inline void callFromMenu(TestCopy& copy, int port) {
-    copy.prompter.type(QStringLiteral("127.0.0.1"));
+inline void callFromMenu(TestCopy& copy, int port,
+                         const QString& host = QStringLiteral("127.0.0.1")) {
+    copy.prompter.type(host);
     copy.prompter.type(QString::number(port));
     copy.f().mnuCommCall->trigger();
 }

@@ -55,6 +55,8 @@ void WireProtocolTest::logFileNameReplacesWhatAFileNameCannotHold_data() {
                                        << "_________";
     QTest::newRow("between letters") << "x\\y*z?w\"v<u>t|s"
                                      << "x_y_z_w_v_u_t_s";
+    QTest::newRow("an IPv6 address, zone and port") << "[fe80::1%eth0]:5000"
+                                                    << "[fe80__1%eth0]_5000";
     QTest::newRow("Greek and dots stay") << "Νίκος.k"
                                          << "Νίκος.k";
     QTest::newRow("empty") << ""

@@ -162,6 +162,29 @@ private slots:
         QCOMPARE(f.shpStatus->geometry(), QRect(0, 0, f.twipsToPixels(372), f.twipsToPixels(372)));
     }
 
+    void anAddressTooWideForItsLabelIsElidedAndWholeInTheTooltip_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("local") << "lblLocalIP"
+                               << "Local IP address";
+        QTest::newRow("remote") << "lblRemoteIP"
+                                << "Remote IP address";
+    }
+
+    void anAddressTooWideForItsLabelIsElidedAndWholeInTheTooltip() {
+        QFETCH(QString, label);
+        QFETCH(QString, toolTip);
+        const QString address = QStringLiteral("2001:db8:85a3:1234:5678:8a2e:370:7334");
+        auto* shown = copy_->f().findChild<Label*>(label);
+        const QString before = shown->text();
+        shown->setText(address);
+        QVERIFY(shown->isElided());
+        QVERIFY(shown->shownText().startsWith(QStringLiteral("2001:")));
+        QVERIFY(shown->shownText().endsWith(QStringLiteral("7334")));
+        QCOMPARE(shown->shownToolTip(), toolTip + QLatin1Char('\n') + address);
+        shown->setText(before);
+    }
+
     void theTabKeyGoesFromTheCommandBoxThroughTheToggles() {
         FrmMain& f = copy_->f();
         QCOMPARE(nextTabStop(f.rtbCommands), static_cast<QWidget*>(f.chkBold));
