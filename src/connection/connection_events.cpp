@@ -6,6 +6,8 @@
 #include "connection/connection_status.h"
 #include "connection/incoming_call.h"
 #include "connection/operations.h"
+#include "connection/port_mapping.h"
+#include "connection/port_mapping_status.h"
 #include "connection/status_lines.h"
 #include "core/command_table.h"
 #include "core/parlavox.h"
@@ -80,6 +82,9 @@ void WireConnectionEvents(Parlavox& p) {
     QObject::connect(socket, &SocketControl::DataArrival, &p,
                      [&p] { p.arrivalPump().dataArrived(); });
     QObject::connect(f.tmrTimer, &QTimer::timeout, &p, [&p] { ChatClockTick(p); });
+    QObject::connect(
+        &p.portMapping(), &PortMapping::answered, &p,
+        [&p](const PortMapper::Mapping& mapping) { ShowPortMappingAnswer(p, mapping); });
     wireMenuItem(p, f.mnuCommWait, "/WAIT", &CommandWait);
     wireMenuItem(p, f.mnuCommCall, "/CALL", &CommandCall);
     wireMenuItem(p, f.mnuCommCancel, "/CANCEL", &CommandCancel);

@@ -1,6 +1,7 @@
 #include "connection_status.h"
 
 #include "connection/arrival_pump.h"
+#include "connection/port_mapping.h"
 #include "connection/status_lines.h"
 #include "core/parlavox.h"
 #include "platform/label.h"
@@ -33,6 +34,7 @@ void ShowConnectionStatus(Parlavox& p, SocketControl& socket) {
     setLight(f, OleColors::Red);
     socket.Close();
     p.arrivalPump().reset();
+    p.portMapping().close();
 }
 
 void ShowCalling(Parlavox& p) {

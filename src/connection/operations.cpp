@@ -4,6 +4,7 @@
 #include "connection/connection_notice.h"
 #include "connection/connection_status.h"
 #include "connection/port_check.h"
+#include "connection/port_mapping.h"
 #include "connection/status_lines.h"
 #include "core/dialogue.h"
 #include "core/parlavox.h"
@@ -149,6 +150,7 @@ void wait(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox
     socket.setLocalPort(*port);
     socket.Listen();
     p.LocalPort = socket.LocalPort();
+    p.portMapping().open(p.LocalPort);
     FrmMain& f = p.frmMain();
     f.lblStatus->setText(StatusLine::forWaitStarted(p));
     AppendToDialogue(p, dialogue, p.DialogueEntry, commands, clear, socket);

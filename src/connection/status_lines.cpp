@@ -17,7 +17,7 @@ struct Texts {
 };
 
 // Several rows share a lead-in; each row keeps its own so the table reads as the panel shows it.
-constexpr std::array<Texts, 10> table{{
+constexpr std::array<Texts, 14> table{{
     {Row::CallStarted, u"Remote computer / port: ", u"Απομακρυσμένος υπολογιστής / θύρα: ",
      u"Calling...", u"Κλήση..."},
     {Row::WaitStarted, u"Local port: ", u"Τοπική θύρα: ", u"Waiting for an incoming call...",
@@ -40,6 +40,16 @@ constexpr std::array<Texts, 10> table{{
      u"You stopped waiting for an incoming call.", u"Διακόψατε την αναμονή για εισερχόμενη κλήση."},
     {Row::CallCancelled, u"Remote computer / port: ", u"Απομακρυσμένος υπολογιστής / θύρα: ",
      u"You cancelled the call.", u"Ακυρώσατε την κλήση."},
+    {Row::WaitForwarded, u"Public address / port: ", u"Δημόσια διεύθυνση / θύρα: ",
+     u"Waiting for an incoming call...", u"Αναμονή για εισερχόμενη κλήση..."},
+    {Row::WaitNotForwardedNoRouter, u"Local port: ", u"Τοπική θύρα: ",
+     u"Waiting for an incoming call; no router answered to open the port.",
+     u"Αναμονή για εισερχόμενη κλήση· κανένας δρομολογητής δεν απάντησε για να ανοίξει την θύρα."},
+    {Row::WaitNotForwardedRefused, u"Local port: ", u"Τοπική θύρα: ",
+     u"Waiting for an incoming call; the router refused to open the port.",
+     u"Αναμονή για εισερχόμενη κλήση· ο δρομολογητής αρνήθηκε να ανοίξει την θύρα."},
+    {Row::PublicAddress, u"Public address / port: ", u"Δημόσια διεύθυνση / θύρα: ",
+     u"Opened by the router.", u"Την άνοιξε ο δρομολογητής."},
 }};
 
 constexpr bool inRowOrder() {
@@ -108,6 +118,19 @@ QString forWaitStopped(const Parlavox& p) {
 
 QString forCallCancelled(const Parlavox& p) {
     return build(p.IsGreek, Row::CallCancelled, {p.RemoteHost, port(p.RemotePort)});
+}
+
+QString forWaitForwarded(const Parlavox& p, const QString& publicAddress, int publicPort) {
+    return build(p.IsGreek, Row::WaitForwarded, {publicAddress, port(publicPort)});
+}
+
+QString forWaitNotForwarded(const Parlavox& p, bool refused) {
+    return build(p.IsGreek, refused ? Row::WaitNotForwardedRefused : Row::WaitNotForwardedNoRouter,
+                 {port(p.LocalPort)});
+}
+
+QString forPublicAddress(const Parlavox& p, const QString& publicAddress, int publicPort) {
+    return build(p.IsGreek, Row::PublicAddress, {publicAddress, port(publicPort)});
 }
 
 } // namespace StatusLine

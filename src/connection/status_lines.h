@@ -20,6 +20,10 @@ enum class Row {
     ClosedByUser,
     WaitStopped,
     CallCancelled,
+    WaitForwarded,
+    WaitNotForwardedNoRouter,
+    WaitNotForwardedRefused,
+    PublicAddress,
 };
 
 QString build(bool greek, Row row, const QStringList& values);
@@ -35,5 +39,11 @@ QString forDisconnected(const Parlavox& p);
 QString forClosedByUser(const Parlavox& p);
 QString forWaitStopped(const Parlavox& p);
 QString forCallCancelled(const Parlavox& p);
+// A wait once the home router has answered: the address and port to give the caller, or why
+// there are none.
+QString forWaitForwarded(const Parlavox& p, const QString& publicAddress, int publicPort);
+QString forWaitNotForwarded(const Parlavox& p, bool refused);
+// The dialogue log's note of where a caller reached this wait from the internet.
+QString forPublicAddress(const Parlavox& p, const QString& publicAddress, int publicPort);
 
 } // namespace StatusLine

@@ -4,6 +4,7 @@
 #include "connection/chat_clock.h"
 #include "connection/connection_notice.h"
 #include "connection/connection_status.h"
+#include "connection/port_mapping_status.h"
 #include "connection/traffic_counters.h"
 #include "core/dialogue.h"
 #include "core/parlavox.h"
@@ -73,6 +74,7 @@ void greetingArrived(Parlavox& p, SocketControl& socket, const QString& data) {
     SetLogFileName(p, p.RemoteNickname);
     p.LogActive = true;
     WriteConnectionNotice(p, line, socket);
+    WritePublicAddressNotice(p, socket);
 }
 
 void answerGreetingArrived(Parlavox& p, SocketControl& socket, const QString& data) {

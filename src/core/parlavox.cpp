@@ -2,11 +2,13 @@
 
 #include "connection/arrival_pump.h"
 #include "connection/connection_status.h"
+#include "connection/port_mapping.h"
 #include "core/startup.h"
 #include "platform/common_dialogs.h"
 #include "platform/desktop_registry.h"
 #include "platform/font_setup.h"
 #include "platform/help_viewer.h"
+#include "platform/port_mapper.h"
 #include "platform/program_folder.h"
 #include "platform/prompter.h"
 #include "platform/proportional_resizer.h"
@@ -44,6 +46,8 @@ Parlavox::Parlavox(Services services)
         ownedRegistry_ = std::make_unique<DesktopRegistry>();
     if (!services.starter)
         ownedStarter_ = std::make_unique<DesktopProgramStarter>();
+    if (!services.portMapper)
+        ownedPortMapper_ = std::make_unique<RouterPortMapper>();
     modalPrompter_ = std::make_unique<ModalPrompter>(*this, services.prompter ? *services.prompter
                                                                               : *ownedPrompter_);
     modalDialogs_ = std::make_unique<ModalDialogs>(*this, services.dialogs ? *services.dialogs
@@ -53,6 +57,8 @@ Parlavox::Parlavox(Services services)
     help_ = services.help ? services.help : ownedHelp_.get();
     registry_ = services.registry ? services.registry : ownedRegistry_.get();
     starter_ = services.starter ? services.starter : ownedStarter_.get();
+    portMapping_ = std::make_unique<PortMapping>(services.portMapper ? *services.portMapper
+                                                                     : *ownedPortMapper_);
 }
 
 Parlavox::~Parlavox() = default;

@@ -13,6 +13,8 @@ class ArrivalPump;
 class CommonDialogs;
 class FrmMain;
 class HelpViewer;
+class PortMapper;
+class PortMapping;
 class ProgramStarter;
 class Prompter;
 class QWidget;
@@ -28,6 +30,7 @@ struct Services {
     ProgramStarter* starter = nullptr;
     QString programFolder;  // the help files; empty: beside the executable, or where installed
     QString settingsFolder; // Parlavox.ini; empty: beside the program, or the user's config folder
+    PortMapper* portMapper = nullptr; // the home router's port forwarding
 };
 
 // One running copy of the program: it owns the shared state and the main window, so that two
@@ -52,6 +55,7 @@ public:
     HelpViewer& help() { return *help_; }
     Registry& registry() { return *registry_; }
     ProgramStarter& starter() { return *starter_; }
+    PortMapping& portMapping() { return *portMapping_; }
     // The language of Qt's own dialogs, switched with the interface language.
     DialogTranslation& dialogTranslation() { return dialogTranslation_; }
     const QString& programFolder() const { return programFolder_; }
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<HelpViewer> ownedHelp_;
     std::unique_ptr<Registry> ownedRegistry_;
     std::unique_ptr<ProgramStarter> ownedStarter_;
+    std::unique_ptr<PortMapper> ownedPortMapper_;
     std::unique_ptr<Prompter> modalPrompter_;
     std::unique_ptr<CommonDialogs> modalDialogs_;
     Prompter* prompter_ = nullptr;
@@ -94,5 +99,7 @@ private:
     // Goes after the window, whose socket may still report while it is destroyed.
     std::unique_ptr<ArrivalPump> arrivalPump_;
     std::unique_ptr<FrmMain> frmMain_;
+    // After the mapper, so that it still has it for the last removal when the copy goes.
+    std::unique_ptr<PortMapping> portMapping_;
     bool ended_ = false;
 };

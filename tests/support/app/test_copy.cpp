@@ -29,6 +29,7 @@ TestCopy::TestCopy(const QString& settings) {
     services.help = &help;
     services.registry = &registry;
     services.starter = &starter;
+    services.portMapper = &portMapper;
     services.programFolder = folder_.path();
     services.settingsFolder = folder_.path();
     copy_ = std::make_unique<Parlavox>(services);

@@ -2,6 +2,7 @@
 
 #include "core/parlavox.h"
 #include "scripted_dialogs.h"
+#include "scripted_port_mapper.h"
 #include "scripted_prompter.h"
 
 #include <QString>
@@ -47,6 +48,8 @@ public:
     RecordingHelpViewer help;
     MemoryRegistry registry;
     RecordingStarter starter;
+    // No router answers unless a test says so: a test's wait never asks the real network.
+    ScriptedPortMapper portMapper;
 
 private:
     QTemporaryDir folder_;
