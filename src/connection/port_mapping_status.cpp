@@ -10,7 +10,8 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcPortMapping, "parlavox.portmapping")
+// Silent unless asked for (QT_LOGGING_RULES="parlavox.portmapping.info=true").
+Q_LOGGING_CATEGORY(lcPortMapping, "parlavox.portmapping", QtWarningMsg)
 
 void ShowPortMappingAnswer(Parlavox& p, const PortMapper::Mapping& mapping) {
     qCInfo(lcPortMapping) << mapping.method << int(mapping.outcome) << mapping.publicAddress

@@ -61,6 +61,8 @@ void PortMappingTest::init() {
     bob = std::make_unique<TestCopy>(settings(QStringLiteral("Bob"), true));
     start(*alice);
     start(*bob);
+    alice->portMapper.release();
+    bob->portMapper.release();
 }
 
 void PortMappingTest::cleanup() {
@@ -108,6 +110,7 @@ void PortMappingTest::theWaitSaysWhatTheRouterAnswered() {
     if (greek) {
         alice = std::make_unique<TestCopy>(greekSettings(QStringLiteral("Alice")));
         start(*alice);
+        alice->portMapper.release();
     }
     if (answer == QLatin1String("mapped"))
         alice->portMapper.answer(ScriptedPortMapper::mapped(QStringLiteral("203.0.113.5"), 41000));

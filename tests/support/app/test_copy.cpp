@@ -30,12 +30,16 @@ TestCopy::TestCopy(const QString& settings) {
     services.registry = &registry;
     services.starter = &starter;
     services.portMapper = &portMapper;
+    portMapper.hold();
     services.programFolder = folder_.path();
     services.settingsFolder = folder_.path();
     copy_ = std::make_unique<Parlavox>(services);
 }
 
-TestCopy::~TestCopy() = default;
+TestCopy::~TestCopy() {
+    // The copy's last word to the router waits for the router's answer to the wait before it.
+    portMapper.release();
+}
 
 void TestCopy::start() {
     copy_->start();

@@ -48,7 +48,8 @@ public:
     RecordingHelpViewer help;
     MemoryRegistry registry;
     RecordingStarter starter;
-    // No router answers unless a test says so: a test's wait never asks the real network.
+    // A test's wait never asks the real network: this router holds its answer (as a slow one
+    // would) until a test releases it, and no router answers what it has not been told.
     ScriptedPortMapper portMapper;
 
 private:
