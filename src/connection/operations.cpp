@@ -150,7 +150,8 @@ void wait(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox
     socket.setLocalPort(*port);
     socket.Listen();
     p.LocalPort = socket.LocalPort();
-    p.portMapping().open(p.LocalPort);
+    if (p.MapPort)
+        p.portMapping().open(p.LocalPort);
     FrmMain& f = p.frmMain();
     f.lblStatus->setText(StatusLine::forWaitStarted(p));
     AppendToDialogue(p, dialogue, p.DialogueEntry, commands, clear, socket);

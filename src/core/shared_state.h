@@ -34,6 +34,8 @@ struct SharedState {
     QString LogFileName;
     bool LogActive = false;
     bool AlwaysOnTop = false;
+    // Ask the home router to forward the port of a wait ("General" / "PortMapping").
+    bool MapPort = true;
     QString MacrosFolder;
     QString MacroToRun;
     QString MacroFontName;

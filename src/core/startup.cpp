@@ -111,6 +111,7 @@ void readSettings(Parlavox& p) {
     p.AlwaysOnTop = readBoolean(p, Settings::AlwaysOnTop, false);
     f.mnuToolsAlwaysOnTop->setChecked(p.AlwaysOnTop);
     SetAlwaysOnTop(f, p.AlwaysOnTop);
+    p.MapPort = readBoolean(p, Settings::PortMapping, true);
     readTypingFormat(p, *f.rtbData);
     readBackColor(p, Settings::CommandsBackColor, *f.rtbCommands);
     readBackColor(p, Settings::DialogueBackColor, *f.rtbData);

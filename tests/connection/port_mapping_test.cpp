@@ -50,6 +50,7 @@ private slots:
     void theMappingIsRemovedWhenTheCopyEnds_data();
     void theMappingIsRemovedWhenTheCopyEnds();
     void aNewWaitReplacesTheMappingOfTheLast();
+    void theSettingOffAsksNoRouter();
 
 private:
     std::unique_ptr<TestCopy> alice;
@@ -246,6 +247,22 @@ void PortMappingTest::aNewWaitReplacesTheMappingOfTheLast() {
     QCOMPARE(alice->portMapper.requests().at(1).port, 41000);
     QTRY_COMPARE(status(*alice), QStringLiteral("Public address / port: 203.0.113.5 / 41001. "
                                                 "Waiting for an incoming call..."));
+}
+
+void PortMappingTest::theSettingOffAsksNoRouter() {
+    alice =
+        std::make_unique<TestCopy>(settings(QStringLiteral("Alice"), true)
+                                       .replace(QStringLiteral("[General]\n"),
+                                                QStringLiteral("[General]\nPortMapping=False\n")));
+    start(*alice);
+    alice->portMapper.release();
+    QVERIFY(!alice->p().MapPort);
+    const int port = waitFromMenu(*alice);
+    alice->prompter.answer(Prompt::Answer::Yes);
+    callFromMenu(*bob, port);
+    QTRY_VERIFY(alice->p().IsConnected && bob->p().IsConnected);
+    QCOMPARE(alice->portMapper.requests().size(), 0);
+    QCOMPARE(logLines(*alice, QStringLiteral("Bob")).size(), 1);
 }
 
 QTEST_MAIN(PortMappingTest)

@@ -65,6 +65,7 @@ make_copy() { # name nickname
 [General]
 Language=$language_number
 Nickname=$2
+PortMapping=False
 Macrosfolder=$folder/macros/
 [Logging]
 Logfolder=$folder/logs/
