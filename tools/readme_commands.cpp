@@ -1,18 +1,16 @@
 // readme_commands [--check FILE | --update FILE]
 // Prints the README's list of slash commands as a Markdown table: the keywords in both languages
-// come from the interpreter's command table, the menu items and their keys from the main window's
-// texts and design, so that the README cannot drift from the program. What each command does is
-// written here, one row per keyword, and a keyword without its row stops the tool.
+// and the menu items with their keys come from the command table's rows, the items' captions from
+// the main window's texts, so that the README cannot drift from the program. What each command does
+// is written here, one row per keyword, and a keyword without its row stops the tool.
 // --check FILE fails when the section of FILE between the markers differs; --update rewrites it.
 #include "core/command_table.h"
-#include "shell/main_window_design.h"
 #include "shell/main_window_texts.h"
 
 #include <QFile>
 #include <QStringList>
 
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <optional>
 
@@ -26,90 +24,75 @@ const QString EndMarker = QStringLiteral("<!-- end of commands -->");
 struct Usage {
     const char* english; // the argument, empty for none
     const char* greek;
-    const char* menuItem; // null for a command no menu item runs
     const char* does;
 };
 
 // Keyed by English keyword.
 const std::map<QString, Usage>& usages() {
     static const std::map<QString, Usage> table{
-        {QStringLiteral("/MACROSFOLDER"),
-         {"", "", "mnuFileMacrosFolder", "Choose the folder that holds your macros."}},
-        {QStringLiteral("/LOGFOLDER"),
-         {"", "", "mnuFileLogFolder", "Choose the folder that holds the dialogue logs."}},
+        {QStringLiteral("/MACROSFOLDER"), {"", "", "Choose the folder that holds your macros."}},
+        {QStringLiteral("/LOGFOLDER"), {"", "", "Choose the folder that holds the dialogue logs."}},
         {QStringLiteral("/LOGDIALOGUE"),
-         {"", "", "mnuFileLogRecord", "Log every chat from now on, one file per peer nickname."}},
-        {QStringLiteral("/DONTLOGDIALOGUE"),
-         {"", "", "mnuFileLogRecord", "Stop logging the chats."}},
+         {"", "", "Log every chat from now on, one file per peer nickname."}},
+        {QStringLiteral("/DONTLOGDIALOGUE"), {"", "", "Stop logging the chats."}},
         {QStringLiteral("/WAIT"),
-         {"[port]", "[θύρα]", "mnuCommWait",
+         {"[port]", "[θύρα]",
           "Wait for an incoming call on the port; without one (or with 0) the system picks a free "
           "port, shown in the status panel."}},
         {QStringLiteral("/CALL"),
-         {"[host [port]]", "[υπολογιστής [θύρα]]", "mnuCommCall",
+         {"[host [port]]", "[υπολογιστής [θύρα]]",
           "Call the computer of that name or IP address on that port; whatever is left out is "
           "asked for."}},
-        {QStringLiteral("/CANCEL"),
-         {"", "", "mnuCommCancel", "Stop waiting, or give up a call not yet answered."}},
-        {QStringLiteral("/CLOSE"), {"", "", "mnuCommClose", "End the chat."}},
-        {QStringLiteral("/REFRESH"),
-         {"", "", "mnuCommRefresh", "Read this computer's IP address again."}},
+        {QStringLiteral("/CANCEL"), {"", "", "Stop waiting, or give up a call not yet answered."}},
+        {QStringLiteral("/CLOSE"), {"", "", "End the chat."}},
+        {QStringLiteral("/REFRESH"), {"", "", "Read this computer's IP address again."}},
         {QStringLiteral("/LOADDIALOGUE"),
-         {"", "", "mnuFileLogOpen", "Load a saved dialogue, rich text or plain text."}},
+         {"", "", "Load a saved dialogue, rich text or plain text."}},
         {QStringLiteral("/SAVEDIALOGUEAS"),
-         {"", "", "mnuFileLogSaveAs", "Save the dialogue as rich text or plain text."}},
+         {"", "", "Save the dialogue as rich text or plain text."}},
         {QStringLiteral("/EXIT"),
-         {"", "", "mnuFileExit", "Leave Parlavox, after a question that says what would end."}},
-        {QStringLiteral("/BOLD"), {"", "", "mnuFormatFontBold", "Type in bold."}},
-        {QStringLiteral("/NOTBOLD"), {"", "", "mnuFormatFontBold", "Stop typing in bold."}},
-        {QStringLiteral("/ITALICS"), {"", "", "mnuFormatFontItalics", "Type in italics."}},
-        {QStringLiteral("/NOTITALICS"),
-         {"", "", "mnuFormatFontItalics", "Stop typing in italics."}},
-        {QStringLiteral("/UNDERLINED"), {"", "", "mnuFormatFontUnderline", "Type underlined."}},
-        {QStringLiteral("/NOTUNDERLINED"),
-         {"", "", "mnuFormatFontUnderline", "Stop typing underlined."}},
+         {"", "", "Leave Parlavox, after a question that says what would end."}},
+        {QStringLiteral("/BOLD"), {"", "", "Type in bold."}},
+        {QStringLiteral("/NOTBOLD"), {"", "", "Stop typing in bold."}},
+        {QStringLiteral("/ITALICS"), {"", "", "Type in italics."}},
+        {QStringLiteral("/NOTITALICS"), {"", "", "Stop typing in italics."}},
+        {QStringLiteral("/UNDERLINED"), {"", "", "Type underlined."}},
+        {QStringLiteral("/NOTUNDERLINED"), {"", "", "Stop typing underlined."}},
         {QStringLiteral("/SIZE"),
-         {"[size]", "[μέγεθος]", "mnuFormatFontSize",
+         {"[size]", "[μέγεθος]",
           "Type in that font size, 8 to 11 points; asked for when left out."}},
-        {QStringLiteral("/FONTCOLOR"),
-         {"", "", "mnuFormatFontColor", "Choose the colour you type in."}},
+        {QStringLiteral("/FONTCOLOR"), {"", "", "Choose the colour you type in."}},
         {QStringLiteral("/FONT"),
-         {"", "", "mnuFormatFontSettings",
-          "Choose the font you type in, with its size and style."}},
+         {"", "", "Choose the font you type in, with its size and style."}},
         {QStringLiteral("/DIALOGUEBACKCOLOR"),
-         {"", "", "mnuFormatBackcolorDialogue", "Choose the dialogue box's background colour."}},
+         {"", "", "Choose the dialogue box's background colour."}},
         {QStringLiteral("/COMMANDSBACKCOLOR"),
-         {"", "", "mnuFormatBackcolorCommands", "Choose the command box's background colour."}},
+         {"", "", "Choose the command box's background colour."}},
         {QStringLiteral("/NICK"),
-         {"[nickname]", "[ψευδώνυμο]", "mnuToolsNick",
+         {"[nickname]", "[ψευδώνυμο]",
           "Take that nickname, up to 32 characters; the peer sees it at once. Asked for when "
           "left out."}},
         {QStringLiteral("/EDITMACROS"),
-         {"", "", "mnuToolsEditMacros",
+         {"", "",
           "Open the macro editor: view, add, edit, delete and run "
           "macros."}},
         {QStringLiteral("/CLEARDIALOGUE"),
-         {"", "", "mnuToolsClearDialogue", "Empty the dialogue box (the log keeps its lines)."}},
-        {QStringLiteral("/CLEARCOMMANDS"),
-         {"", "", "mnuToolsClearCommands", "Empty the command box."}},
+         {"", "", "Empty the dialogue box (the log keeps its lines)."}},
+        {QStringLiteral("/CLEARCOMMANDS"), {"", "", "Empty the command box."}},
         {QStringLiteral("/CLEARHISTORY"),
-         {"", "", "mnuToolsClearHistory", "Forget the lines typed so far (the command history)."}},
-        {QStringLiteral("/DATE"), {"", "", "mnuToolsDate", "Stamp each entry with the date."}},
-        {QStringLiteral("/NODATE"), {"", "", "mnuToolsDate", "Stop stamping the date."}},
-        {QStringLiteral("/TIME"), {"", "", "mnuToolsTime", "Stamp each entry with the time."}},
-        {QStringLiteral("/NOTIME"), {"", "", "mnuToolsTime", "Stop stamping the time."}},
-        {QStringLiteral("/ALWAYSONTOP"),
-         {"", "", "mnuToolsAlwaysOnTop", "Keep the window in front of the others."}},
-        {QStringLiteral("/NOTALWAYSONTOP"),
-         {"", "", "mnuToolsAlwaysOnTop", "Let other windows cover it again."}},
-        {QStringLiteral("/ENGLISH"),
-         {"", "", "mnuToolsLanguageEnglish", "Show the interface in English."}},
-        {QStringLiteral("/GREEK"),
-         {"", "", "mnuToolsLanguageGreek", "Show the interface in Greek."}},
-        {QStringLiteral("/HELPDETAILED"), {"", "", "mnuHelpDetailed", "Open the help."}},
-        {QStringLiteral("/HELPABOUT"), {"", "", "mnuHelpAbout", "Show the About box."}},
+         {"", "", "Forget the lines typed so far (the command history)."}},
+        {QStringLiteral("/DATE"), {"", "", "Stamp each entry with the date."}},
+        {QStringLiteral("/NODATE"), {"", "", "Stop stamping the date."}},
+        {QStringLiteral("/TIME"), {"", "", "Stamp each entry with the time."}},
+        {QStringLiteral("/NOTIME"), {"", "", "Stop stamping the time."}},
+        {QStringLiteral("/ALWAYSONTOP"), {"", "", "Keep the window in front of the others."}},
+        {QStringLiteral("/NOTALWAYSONTOP"), {"", "", "Let other windows cover it again."}},
+        {QStringLiteral("/ENGLISH"), {"", "", "Show the interface in English."}},
+        {QStringLiteral("/GREEK"), {"", "", "Show the interface in Greek."}},
+        {QStringLiteral("/HELPDETAILED"), {"", "", "Open the help."}},
+        {QStringLiteral("/HELPABOUT"), {"", "", "Show the About box."}},
         {QStringLiteral("/ME"),
-         {"text", "κείμενο", nullptr,
+         {"text", "κείμενο",
           "Send the text as a sentence about you: `/me waves` shows *Alice waves*, without a "
           "label."}},
     };
@@ -123,14 +106,6 @@ const std::map<QString, Usage>& usages() {
 
 bool takesArgument(CommandKind kind) {
     return kind == CommandKind::CollapsedProcedure || kind == CommandKind::ActionLine;
-}
-
-const MainWindowDesign::MenuItem& designOf(const char* name) {
-    for (const MainWindowDesign::MenuItem& item : MainWindowDesign::menuItems()) {
-        if (item.name && std::strcmp(item.name, name) == 0)
-            return item;
-    }
-    stop(QStringLiteral("no menu item %1").arg(QLatin1String(name)));
 }
 
 // The menu's caption, then the item's: every item sits right under a menu named by its prefix.
@@ -156,25 +131,28 @@ QStringList section() {
         QStringLiteral("| English | Greek | Menu | Greek menu | Keys | What it does |"),
         QStringLiteral("|---|---|---|---|---|---|")};
     std::map<QString, bool> documented;
-    for (const Command& command : commandTable()) {
-        const auto found = usages().find(command.english);
-        if (found == usages().end())
-            stop(QStringLiteral("%1 has no row here: say what it does").arg(command.english));
-        const Usage& usage = found->second;
-        if (takesArgument(command.kind) != (*usage.english != '\0'))
-            stop(QStringLiteral("%1: the argument here does not match the command table")
-                     .arg(command.english));
-        documented[command.english] = true;
-        QStringList cells{keyword(command.english, usage.english),
-                          keyword(command.greek, usage.greek)};
-        if (usage.menuItem) {
-            cells << menuPath(usage.menuItem, false) << menuPath(usage.menuItem, true)
-                  << designOf(usage.menuItem).shortcut.toString(QKeySequence::PortableText);
-        } else {
-            cells << QString() << QString() << QString();
+    for (const CommandRow& row : commandRows()) {
+        for (const Command& command : row.keywords) {
+            const auto found = usages().find(command.english);
+            if (found == usages().end())
+                stop(QStringLiteral("%1 has no row here: say what it does").arg(command.english));
+            const Usage& usage = found->second;
+            if (takesArgument(command.kind) != (*usage.english != '\0'))
+                stop(QStringLiteral("%1: the argument here does not match the command table")
+                         .arg(command.english));
+            documented[command.english] = true;
+            QStringList cells{keyword(command.english, usage.english),
+                              keyword(command.greek, usage.greek)};
+            if (row.menu.name) {
+                cells << menuPath(row.menu.name, false) << menuPath(row.menu.name, true)
+                      << row.menu.shortcut.toString(QKeySequence::PortableText);
+            } else {
+                cells << QString() << QString() << QString();
+            }
+            cells << QString::fromUtf8(usage.does);
+            lines << QStringLiteral("| ") + cells.join(QStringLiteral(" | ")) +
+                         QStringLiteral(" |");
         }
-        cells << QString::fromUtf8(usage.does);
-        lines << QStringLiteral("| ") + cells.join(QStringLiteral(" | ")) + QStringLiteral(" |");
     }
     for (const auto& [english, usage] : usages()) {
         if (!documented.count(english))

@@ -5,11 +5,9 @@
 #include "connection/connection_notice.h"
 #include "connection/connection_status.h"
 #include "connection/incoming_call.h"
-#include "connection/operations.h"
 #include "connection/port_mapping.h"
 #include "connection/port_mapping_status.h"
 #include "connection/status_lines.h"
-#include "core/command_table.h"
 #include "core/parlavox.h"
 #include "platform/label.h"
 #include "platform/prompter.h"
@@ -17,7 +15,6 @@
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
-#include <QAction>
 #include <QTimer>
 
 namespace {
@@ -36,17 +33,6 @@ void endConnection(Parlavox& p, SocketControl& socket) {
             return;
         WriteConnectionNotice(p, line, socket);
         p.LogActive = false;
-    });
-}
-
-// A Communication menu item: its bare English keyword as the command line, no entry, and the
-// command box left as it is.
-void wireMenuItem(Parlavox& p, QAction* item, const char* keyword, CommandProcedure command) {
-    QObject::connect(item, &QAction::triggered, &p, [&p, keyword, command] {
-        FrmMain& f = p.frmMain();
-        p.CommandArgument = QLatin1String(keyword);
-        p.DialogueEntry.clear();
-        command(p, *f.sckControl, *f.rtbData, *f.rtbCommands, false);
     });
 }
 
@@ -85,9 +71,4 @@ void WireConnectionEvents(Parlavox& p) {
     QObject::connect(
         &p.portMapping(), &PortMapping::answered, &p,
         [&p](const PortMapper::Mapping& mapping) { ShowPortMappingAnswer(p, mapping); });
-    wireMenuItem(p, f.mnuCommWait, "/WAIT", &CommandWait);
-    wireMenuItem(p, f.mnuCommCall, "/CALL", &CommandCall);
-    wireMenuItem(p, f.mnuCommCancel, "/CANCEL", &CommandCancel);
-    wireMenuItem(p, f.mnuCommClose, "/CLOSE", &CommandClose);
-    wireMenuItem(p, f.mnuCommRefresh, "/REFRESH", &CommandRefresh);
 }

@@ -2,5 +2,5 @@
 
 class Parlavox;
 
-// Connects the Tools menu's macro items to their actions.
+// Gives the copy its macro editor, which the Tools menu and the command keywords open.
 void WireMacroEvents(Parlavox& p);

@@ -168,7 +168,6 @@ void FrmMain::placeElements(const QWidget& client) {
 }
 
 void FrmMain::buildMenus() {
-    std::map<QString, QAction*> actions;
     QMenu* current = nullptr;
     std::map<QString, QMenu*> menus;
     static const QStringList menuTitles{QStringLiteral("mnuFile"), QStringLiteral("mnuComm"),
@@ -190,46 +189,14 @@ void FrmMain::buildMenus() {
         action->setObjectName(name);
         action->setShortcut(item.shortcut);
         action->setCheckable(item.checkable);
-        actions[name] = action;
+        if (item.element)
+            this->*item.element = action;
     }
     mnuFile = menus.at(QStringLiteral("mnuFile"));
     mnuComm = menus.at(QStringLiteral("mnuComm"));
     mnuFormat = menus.at(QStringLiteral("mnuFormat"));
     mnuTools = menus.at(QStringLiteral("mnuTools"));
     mnuHelp = menus.at(QStringLiteral("mnuHelp"));
-    auto action = [&actions](const char* name) { return actions.at(QLatin1String(name)); };
-    mnuFileMacrosFolder = action("mnuFileMacrosFolder");
-    mnuFileLogFolder = action("mnuFileLogFolder");
-    mnuFileLogRecord = action("mnuFileLogRecord");
-    mnuFileLogOpen = action("mnuFileLogOpen");
-    mnuFileLogSaveAs = action("mnuFileLogSaveAs");
-    mnuFileExit = action("mnuFileExit");
-    mnuCommWait = action("mnuCommWait");
-    mnuCommCall = action("mnuCommCall");
-    mnuCommCancel = action("mnuCommCancel");
-    mnuCommClose = action("mnuCommClose");
-    mnuCommRefresh = action("mnuCommRefresh");
-    mnuFormatFontBold = action("mnuFormatFontBold");
-    mnuFormatFontItalics = action("mnuFormatFontItalics");
-    mnuFormatFontUnderline = action("mnuFormatFontUnderline");
-    mnuFormatFontSize = action("mnuFormatFontSize");
-    mnuFormatFontColor = action("mnuFormatFontColor");
-    mnuFormatFontSettings = action("mnuFormatFontSettings");
-    mnuFormatBackcolorDialogue = action("mnuFormatBackcolorDialogue");
-    mnuFormatBackcolorCommands = action("mnuFormatBackcolorCommands");
-    mnuToolsNick = action("mnuToolsNick");
-    mnuToolsEditMacros = action("mnuToolsEditMacros");
-    mnuToolsSaveMacro = action("mnuToolsSaveMacro");
-    mnuToolsClearDialogue = action("mnuToolsClearDialogue");
-    mnuToolsClearCommands = action("mnuToolsClearCommands");
-    mnuToolsClearHistory = action("mnuToolsClearHistory");
-    mnuToolsDate = action("mnuToolsDate");
-    mnuToolsTime = action("mnuToolsTime");
-    mnuToolsAlwaysOnTop = action("mnuToolsAlwaysOnTop");
-    mnuToolsLanguageEnglish = action("mnuToolsLanguageEnglish");
-    mnuToolsLanguageGreek = action("mnuToolsLanguageGreek");
-    mnuHelpDetailed = action("mnuHelpDetailed");
-    mnuHelpAbout = action("mnuHelpAbout");
 }
 
 void FrmMain::unloadFromCode() {

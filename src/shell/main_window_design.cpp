@@ -1,5 +1,9 @@
 #include "main_window_design.h"
 
+#include "core/command_table.h"
+
+#include <QByteArray>
+
 #include <stdexcept>
 
 namespace MainWindowDesign {
@@ -50,57 +54,25 @@ const Element& element(const QString& name) {
 }
 
 const std::vector<MenuItem>& menuItems() {
-    static const std::vector<MenuItem> table{
-        {"mnuFile", {}, 31010, false},
-        {"mnuFileMacrosFolder", QKeySequence(Qt::SHIFT | Qt::Key_F8), 31020, false},
-        {"mnuFileLogFolder", QKeySequence(Qt::CTRL | Qt::Key_F8), 31030, false},
-        {nullptr, {}, 0, false},
-        {"mnuFileLogRecord", QKeySequence(Qt::CTRL | Qt::Key_L), 31040, true},
-        {nullptr, {}, 0, false},
-        {"mnuFileLogOpen", QKeySequence(Qt::CTRL | Qt::Key_O), 31050, false},
-        {"mnuFileLogSaveAs", QKeySequence(Qt::Key_F8), 31060, false},
-        {nullptr, {}, 0, false},
-        {"mnuFileExit", QKeySequence(Qt::CTRL | Qt::Key_F12), 31070, false},
-        {"mnuComm", {}, 33010, false},
-        {"mnuCommWait", QKeySequence(Qt::CTRL | Qt::Key_W), 33020, false},
-        {"mnuCommCall", QKeySequence(Qt::CTRL | Qt::Key_P), 33030, false},
-        {nullptr, {}, 0, false},
-        {"mnuCommCancel", QKeySequence(Qt::CTRL | Qt::Key_Q), 33040, false},
-        {"mnuCommClose", QKeySequence(Qt::CTRL | Qt::Key_H), 33050, false},
-        {nullptr, {}, 0, false},
-        {"mnuCommRefresh", QKeySequence(Qt::CTRL | Qt::Key_R), 33060, false},
-        {"mnuFormat", {}, 35010, false},
-        {"mnuFormatFontBold", QKeySequence(Qt::CTRL | Qt::Key_B), 35020, true},
-        {"mnuFormatFontItalics", QKeySequence(Qt::CTRL | Qt::Key_I), 35030, true},
-        {"mnuFormatFontUnderline", QKeySequence(Qt::CTRL | Qt::Key_U), 35040, true},
-        {"mnuFormatFontSize", QKeySequence(Qt::CTRL | Qt::Key_S), 35050, false},
-        {"mnuFormatFontColor", QKeySequence(Qt::CTRL | Qt::Key_K), 35060, false},
-        {"mnuFormatFontSettings", QKeySequence(Qt::CTRL | Qt::Key_F), 35070, false},
-        {nullptr, {}, 0, false},
-        {"mnuFormatBackcolorDialogue", QKeySequence(Qt::SHIFT | Qt::Key_F4), 35080, false},
-        {"mnuFormatBackcolorCommands", QKeySequence(Qt::CTRL | Qt::Key_F4), 35090, false},
-        {"mnuTools", {}, 37010, false},
-        {"mnuToolsNick", QKeySequence(Qt::CTRL | Qt::Key_N), 37020, false},
-        {nullptr, {}, 0, false},
-        {"mnuToolsEditMacros", QKeySequence(Qt::Key_F9), 37030, false},
-        {"mnuToolsSaveMacro", QKeySequence(Qt::SHIFT | Qt::Key_F9), 37040, false},
-        {nullptr, {}, 0, false},
-        {"mnuToolsClearDialogue", QKeySequence(Qt::SHIFT | Qt::Key_F5), 37050, false},
-        {"mnuToolsClearCommands", QKeySequence(Qt::CTRL | Qt::Key_F5), 37060, false},
-        {"mnuToolsClearHistory", QKeySequence(Qt::Key_F5), 37070, false},
-        {nullptr, {}, 0, false},
-        {"mnuToolsDate", QKeySequence(Qt::CTRL | Qt::Key_D), 37080, true},
-        {"mnuToolsTime", QKeySequence(Qt::CTRL | Qt::Key_T), 37090, true},
-        {nullptr, {}, 0, false},
-        {"mnuToolsAlwaysOnTop", QKeySequence(Qt::Key_F6), 37100, true},
-        {nullptr, {}, 0, false},
-        {"mnuToolsLanguageEnglish", QKeySequence(Qt::CTRL | Qt::Key_E), 37110, true},
-        {"mnuToolsLanguageGreek", QKeySequence(Qt::CTRL | Qt::Key_G), 37120, true},
-        {"mnuHelp", {}, 39010, false},
-        {"mnuHelpDetailed", QKeySequence(Qt::Key_F11), 39020, false},
-        {nullptr, {}, 0, false},
-        {"mnuHelpAbout", QKeySequence(Qt::CTRL | Qt::Key_F11), 39040, false},
-    };
+    static const std::vector<MenuItem> table = [] {
+        const std::vector<MenuItem> titles{{"mnuFile", {}, 31010, false},
+                                           {"mnuComm", {}, 33010, false},
+                                           {"mnuFormat", {}, 35010, false},
+                                           {"mnuTools", {}, 37010, false},
+                                           {"mnuHelp", {}, 39010, false}};
+        std::vector<MenuItem> items;
+        for (const MenuItem& title : titles) {
+            items.push_back(title);
+            for (const CommandRow& row : commandRows()) {
+                if (!row.menu.name || !QByteArray(row.menu.name).startsWith(title.name))
+                    continue;
+                if (row.afterSeparator)
+                    items.push_back({nullptr, {}, 0, false});
+                items.push_back(row.menu);
+            }
+        }
+        return items;
+    }();
     return table;
 }
 

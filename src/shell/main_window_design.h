@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+class FrmMain;
+class QAction;
+
 // The main window as designed: client area, elements and menu bar, in twips.
 namespace MainWindowDesign {
 
@@ -31,10 +34,12 @@ struct MenuItem {
     QKeySequence shortcut;
     int helpNumber;
     bool checkable;
+    QAction* FrmMain::*element = nullptr; // the window's member that holds the item, if any
 };
 
 const std::vector<Element>& elements();
 const Element& element(const QString& name);
+// The titles with the command rows' items under them, each under the title its name begins with.
 const std::vector<MenuItem>& menuItems();
 
 } // namespace MainWindowDesign

@@ -3,21 +3,19 @@
 #include "connection/connection_events.h"
 #include "core/parlavox.h"
 #include "core/typing_events.h"
-#include "files/file_events.h"
 #include "macros/macro_events.h"
 #include "shell/frm_main.h"
-#include "shell/shell_events.h"
+#include "shell/menu_click.h"
 #include "shell/window_events.h"
 
 #include <QTimer>
 
 void WireMainWindow(Parlavox& p) {
     FrmMain& f = p.frmMain();
-    WireShellEvents(p);
     WireTypingEvents(p);
     WireConnectionEvents(p);
-    WireFileEvents(p);
     WireMacroEvents(p);
     WireWindowEvents(p);
+    WireMenuItems(p);
     f.tmrTimer->start();
 }

@@ -1,13 +1,20 @@
 #include "menu_click.h"
 
+#include "core/command_table.h"
 #include "core/parlavox.h"
+#include "shell/frm_main.h"
 
 #include <QAction>
 
-void OnMenuClick(Parlavox& p, QAction* item, void (*action)(Parlavox&)) {
-    QObject::connect(item, &QAction::triggered, &p, [&p, item, action](bool checked) {
-        if (item->isCheckable())
-            item->setChecked(!checked);
-        action(p);
-    });
+void WireMenuItems(Parlavox& p) {
+    for (const CommandRow& row : commandRows()) {
+        if (!row.menu.name)
+            continue;
+        auto* item = p.frmMain().findChild<QAction*>(QLatin1String(row.menu.name));
+        QObject::connect(item, &QAction::triggered, &p, [&p, item, &row](bool checked) {
+            if (item->isCheckable())
+                item->setChecked(!checked);
+            RunMenuItem(p, row);
+        });
+    }
 }

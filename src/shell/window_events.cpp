@@ -5,12 +5,10 @@
 #include "platform/proportional_resizer.h"
 #include "platform/shape.h"
 #include "platform/toggle_button.h"
-#include "shell/always_on_top.h"
 #include "shell/context_help.h"
 #include "shell/frm_about.h"
 #include "shell/frm_main.h"
 #include "shell/main_window_design.h"
-#include "shell/menu_click.h"
 #include "shell/shutdown.h"
 #include "shell/startup_continuation.h"
 
@@ -62,9 +60,5 @@ void WireWindowEvents(Parlavox& p) {
 
     for (QMenu* menu : {f.mnuFile, f.mnuComm, f.mnuFormat, f.mnuTools, f.mnuHelp})
         WatchMenuHelpKey(p, *menu);
-    OnMenuClick(p, f.mnuToolsAlwaysOnTop, ToolsAlwaysOnTopClick);
-    OnMenuClick(p, f.mnuHelpDetailed, HelpDetailedClick);
-    OnMenuClick(p, f.mnuHelpAbout, ShowAboutBox);
-    OnMenuClick(p, f.mnuFileExit, FileExitClick);
     QObject::connect(&f, &FrmMain::closeRequested, &p, [&p] { MainWindowCloseRequest(p); });
 }
