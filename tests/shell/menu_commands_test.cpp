@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -128,7 +129,10 @@ struct Copy {
                 lines << QStringLiteral("marked ") + item->objectName();
         }
         lines << plain(QStringLiteral("status ") + copy.f().lblStatus->text());
-        lines << QStringLiteral("dialogue ") + copy.f().rtbData->Text();
+        // The copies stamp their lines at their own moments: only the stamps' shape counts.
+        static const QRegularExpression digit(QStringLiteral("\\d"));
+        lines << QStringLiteral("dialogue ") +
+                     copy.f().rtbData->Text().replace(digit, QStringLiteral("9"));
         lines << QStringLiteral("history %1").arg(std::max(0, p.History[0].toInt() - linesTyped));
         lines << plain(copy.settingsText());
         return lines;
