@@ -64,6 +64,9 @@ void ArrivalPump::dataArrived() {
 
 void ArrivalPump::reset() {
     ++generation_;
+    // The rest of a message being dropped goes with the connection; what it lost is still told.
+    if (const qint64 dropped = buffer_.untoldDropped(); dropped > 0)
+        tellDropped(dropped);
     // The identification text is built during start-up, after the first reset.
     buffer_ = ReceiveBuffer(identificationBytes(p_));
     quiet_.stop();
@@ -90,6 +93,11 @@ void ArrivalPump::finishThen(std::function<void()> closing) {
 void ArrivalPump::pump() {
     if (running_ || p_.isEnded())
         return;
+    // A long entry is going into the dialogue: the next one waits for it to be in whole.
+    if (p_.dialogueGrowing) {
+        next_.start(Slice);
+        return;
+    }
     const quint64 generation = generation_;
     {
         running_ = true;
@@ -108,16 +116,21 @@ void ArrivalPump::handleSlice(quint64 generation) {
     const Clock::time_point sliceEnd = source_.now() + Slice;
     for (;;) {
         pull();
-        if (!buffer_.isEmpty() && !hasAllowance()) {
+        // Dropping what is past a message's bound shows nothing: only showing waits its turn.
+        if (!buffer_.isEmpty() && buffer_.untoldDropped() == 0 && !hasAllowance()) {
             waitForAllowance();
             return;
         }
         const std::optional<QByteArray> message =
             closing_ ? buffer_.takeRemainder() : buffer_.takeMessage(source_.now());
-        if (!message)
+        if (message) {
+            allowance_ -= message->size();
+            HandleArrivedMessage(p_, socket_, CodePage::greek().decode(*message));
+        } else if (const std::optional<qint64> dropped = buffer_.takeDropped()) {
+            tellDropped(*dropped);
+        } else {
             break;
-        allowance_ -= message->size();
-        HandleArrivedMessage(p_, socket_, CodePage::greek().decode(*message));
+        }
         if (generation != generation_)
             return;
         if (source_.now() >= sliceEnd) {
@@ -131,6 +144,8 @@ void ArrivalPump::handleSlice(quint64 generation) {
 // Every arrival counts, control messages included, when it is taken from the socket.
 void ArrivalPump::pull() {
     if (buffer_.size() >= buffer_.limits().documentBytes)
+        return;
+    if (buffer_.size() >= HeldAheadBytes && buffer_.headIsWhole())
         return;
     const QByteArray bytes = source_.bytes();
     if (bytes.isEmpty())
@@ -168,6 +183,10 @@ void ArrivalPump::armQuietTimer() {
     }
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - source_.now());
     quiet_.start(std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(0)));
+}
+
+void ArrivalPump::tellDropped(qint64 bytes) {
+    RunHandler(p_, "209", Closing::Focus, [&] { HandleDroppedBytes(p_, bytes); });
 }
 
 void ArrivalPump::closeIfFinished(quint64 generation) {

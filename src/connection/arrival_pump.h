@@ -22,7 +22,8 @@ class SocketControl;
 // lays out the whole dialogue again). So a peer fills it no faster than a person could paste:
 // after a first burst of ShownBurstBytes (a long paste, a quick exchange, shown at once), at
 // most ShownBytesPerSecond. The rest waits in TCP, which slows the peer; nothing is dropped, and
-// the pump holds at most the message bound and one read from the socket.
+// the pump holds at most HeldAheadBytes or one unfinished message up to its bound, and one read
+// from the socket.
 class ArrivalPump : public QObject {
     Q_OBJECT
 
@@ -30,6 +31,8 @@ public:
     using Clock = ReceiveBuffer::Clock;
 
     static constexpr qint64 ShownBurstBytes = 4 * 1024 * 1024;
+    // Whole messages held beyond this wait in TCP until their turn comes.
+    static constexpr qsizetype HeldAheadBytes = 256 * 1024;
 
     // Where the bytes and the time come from: the socket and the steady clock, unless a fuzzer
     // without a network hands over bytes and a time of its own.
@@ -61,6 +64,7 @@ private:
     bool hasAllowance();
     void waitForAllowance();
     void closeIfFinished(quint64 generation);
+    void tellDropped(qint64 bytes);
 
     Parlavox& p_;
     SocketControl& socket_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -48,7 +49,7 @@ void ReceiveBuffer::feed(QByteArrayView bytes, Clock::time_point now) {
     // After a quiet period, new bytes no longer belong to an oversized greeting; a document's
     // rest is dropped up to its own end, however long the peer pauses inside it.
     if (discarding_ && format_ != Format::Document && now - lastArrival_ >= limits_.quietPeriod) {
-        discarding_ = false;
+        endDropping();
         restartScan();
     }
     data_.append(bytes);
@@ -63,18 +64,33 @@ std::optional<QByteArray> ReceiveBuffer::takeRemainder() {
     return take(Clock::time_point{}, true);
 }
 
+std::optional<qint64> ReceiveBuffer::takeDropped() {
+    if (!droppedToTell_)
+        return std::nullopt;
+    droppedToTell_ = false;
+    return std::exchange(dropped_, 0);
+}
+
 std::optional<QByteArray> ReceiveBuffer::take(Clock::time_point now, bool unfinishedIsDue) {
     for (;;) {
-        skipLineEnds();
-        if (isEmpty())
+        if (droppedToTell_)
             return std::nullopt;
+        skipLineEnds();
+        if (isEmpty()) {
+            // The peer has gone: nothing more of the message being dropped is coming.
+            if (discarding_ && unfinishedIsDue)
+                endDropping();
+            return std::nullopt;
+        }
         const Cut cut = findEnd();
         if (discarding_) {
             if (!cut.end) {
+                dropped_ += size();
                 dropAll();
-                return std::nullopt;
+                continue;
             }
-            discarding_ = false;
+            dropped_ += *cut.end - head_;
+            endDropping();
             afterDocument_ = format_ == Format::Document;
             head_ = *cut.end;
             restartScan();
@@ -90,6 +106,13 @@ std::optional<QByteArray> ReceiveBuffer::take(Clock::time_point now, bool unfini
             return takeUpTo(data_.size());
         return std::nullopt;
     }
+}
+
+bool ReceiveBuffer::headIsWhole() {
+    if (discarding_)
+        return false;
+    skipLineEnds();
+    return !isEmpty() && findEnd().end.has_value();
 }
 
 // A greeting or nickname change the peer left unfinished has no nickname to cut out: it goes
@@ -120,12 +143,15 @@ bool ReceiveBuffer::headIsDocument() const {
 QByteArray ReceiveBuffer::takeOversized(const Cut& cut) {
     QByteArray message = data_.mid(head_, cut.bound);
     if (cut.end) {
+        dropped_ = *cut.end - head_ - cut.bound;
+        droppedToTell_ = true;
         afterDocument_ = format_ == Format::Document;
         head_ = *cut.end;
         restartScan();
         return message;
     }
     discarding_ = true;
+    dropped_ = size() - cut.bound;
     dropAll();
     return message;
 }
@@ -135,6 +161,11 @@ void ReceiveBuffer::dropAll() {
     data_.clear();
     head_ = 0;
     scanned_ = 0;
+}
+
+void ReceiveBuffer::endDropping() {
+    discarding_ = false;
+    droppedToTell_ = dropped_ > 0;
 }
 
 std::optional<ReceiveBuffer::Clock::time_point> ReceiveBuffer::dueAt() const {
@@ -148,6 +179,8 @@ void ReceiveBuffer::clear() {
     head_ = 0;
     afterDocument_ = false;
     discarding_ = false;
+    dropped_ = 0;
+    droppedToTell_ = false;
     restartScan();
 }
 

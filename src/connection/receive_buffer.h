@@ -13,7 +13,8 @@
 // one RTF document. Bytes that cannot start one of these (a peer that is not this program) are
 // handed over as they arrived, up to where one of the formats could begin. A message that never
 // completes is handed over as received once it reaches its size bound or the peer has gone, so
-// memory stays bounded and nothing waits forever. A greeting or foreign bytes are also handed over
+// memory stays bounded and nothing waits forever; what a message loses past its bound is counted
+// and told once its dropping ends. A greeting or foreign bytes are also handed over
 // once the peer has been quiet for a while; an RTF document never is, since a network stall of
 // any length can fall inside one and showing half of it would show its source.
 class ReceiveBuffer {
@@ -26,7 +27,7 @@ public:
         // An RTF document (a chat or action message): a typed line with its formatting is a few
         // KiB, a long pasted text some tens; showing this much takes the window a few tenths of
         // a second.
-        qsizetype documentBytes = 256 * 1024;
+        qsizetype documentBytes = 16 * 1024 * 1024;
         // A greeting or nickname change carries a nickname of at most 32 characters; anything
         // this long is no greeting and is handed over (and refused) without its NUL.
         qsizetype controlBytes = 4 * 1024;
@@ -41,14 +42,24 @@ public:
     ReceiveBuffer(QByteArray identification, Limits limits);
 
     void feed(QByteArrayView bytes, Clock::time_point now);
-    // The next whole message, or an unfinished one that is due; nullopt while one is awaited.
+    // The next whole message, or an unfinished one that is due; nullopt while one is awaited, and
+    // also while takeDropped has a count to give, which belongs between two messages.
     std::optional<QByteArray> takeMessage(Clock::time_point now);
     // Whatever is held, the unfinished message as received (the peer has gone); an unfinished
     // greeting or nickname change is dropped.
     std::optional<QByteArray> takeRemainder();
+    // How many bytes the message handed over last lost past its bound, once the rest of it is
+    // gone: its end has arrived, a greeting's peer paused, or the peer has gone.
+    std::optional<qint64> takeDropped();
+    // The bytes dropped of the message cut last and not yet told, also while its rest is still
+    // being dropped.
+    qint64 untoldDropped() const { return discarding_ || droppedToTell_ ? dropped_ : 0; }
     // When the unfinished message at the head is handed over if nothing more arrives; nullopt for
     // a document, which waits for its end.
     std::optional<Clock::time_point> dueAt() const;
+
+    // Whether the message at the head has all its bytes (and may be taken once it is its turn).
+    bool headIsWhole();
 
     qsizetype size() const { return data_.size() - head_; }
     bool isEmpty() const { return size() == 0; }
@@ -69,6 +80,7 @@ private:
     bool headIsDocument() const;
     QByteArray takeOversized(const Cut& cut);
     void dropAll();
+    void endDropping();
     void skipLineEnds();
     Cut findEnd();
     void classify();
@@ -87,6 +99,9 @@ private:
     Clock::time_point lastArrival_{};
     // The rest of an oversized message is being dropped; the scan goes on to find its end.
     bool discarding_ = false;
+    // The bytes dropped of the message cut last; told once its dropping has ended.
+    qint64 dropped_ = 0;
+    bool droppedToTell_ = false;
     // An RTF writer ends its document with CR LF, which carries nothing: whenever those bytes
     // arrive, they are dropped with the document before them.
     bool afterDocument_ = false;

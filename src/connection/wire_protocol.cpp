@@ -11,6 +11,7 @@
 #include "files/log_file_name.h"
 #include "platform/failure.h"
 #include "platform/label.h"
+#include "platform/locale_services.h"
 #include "platform/socket_control.h"
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
@@ -84,6 +85,17 @@ void answerGreetingArrived(Parlavox& p, SocketControl& socket, const QString& da
     greetingArrived(p, socket, data);
 }
 
+QString droppedBytesNotice(bool greek, qint64 bytes) {
+    const QString count = LocaleServices::groupedNumber(bytes);
+    if (greek)
+        return QStringLiteral("Το υπόλοιπο του τελευταίου μηνύματος, %1 byte, απορρίφθηκε: ήταν "
+                              "μεγαλύτερο από όσο επιτρέπεται για ένα μήνυμα.")
+            .arg(count);
+    return QStringLiteral("The rest of the last message, %1 bytes, was dropped: it was longer "
+                          "than a message may be.")
+        .arg(count);
+}
+
 } // namespace
 
 void SendToPeer(Parlavox& p, SocketControl& socket, const QString& text) {
@@ -113,6 +125,10 @@ QString NicknameChange(const Parlavox& p) {
 
 QString ActionMessage(const Parlavox& p, const QString& rtf) {
     return actionHeader(p) + rtf;
+}
+
+void HandleDroppedBytes(Parlavox& p, qint64 bytes) {
+    AppendNoticeToDialogue(p, *p.frmMain().rtbData, droppedBytesNotice(p.IsGreek, bytes));
 }
 
 void HandleArrivedMessage(Parlavox& p, SocketControl& socket, const QString& data) {

@@ -23,3 +23,6 @@ QString ActionMessage(const Parlavox& p, const QString& rtf);
 // Handles one whole message from the peer (already counted), one character per byte: a chat
 // message, a greeting, a nickname change or an action message.
 void HandleArrivedMessage(Parlavox& p, SocketControl& socket, const QString& data);
+// The peer's last message was longer than a message may be: says in the dialogue box how many of
+// its bytes were dropped.
+void HandleDroppedBytes(Parlavox& p, qint64 bytes);

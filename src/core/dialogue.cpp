@@ -2,12 +2,14 @@
 
 #include "core/parlavox.h"
 #include "core/stamps.h"
+#include "core/yield.h"
 #include "files/dialogue_log.h"
 #include "platform/rich_document_cursor.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 #include "shell/error_reporter.h"
 
+#include <QScopedValueRollback>
 #include <QTextDocument>
 
 #include <limits>
@@ -62,6 +64,22 @@ QString stampText(const Parlavox& p, const QString& date, const QString& time) {
     return p.UseDateStamp ? date : time;
 }
 
+// The line a new entry starts: it continues the dialogue's last paragraph when that is empty.
+QList<TextRun>& startLine(RichDocument& piece, const QTextDocument& dialogue,
+                          const CharFormat& format) {
+    piece.paragraphs.append(RichParagraph{});
+    if (!dialogue.isEmpty())
+        piece.paragraphs.append(RichParagraph{{}, format});
+    return piece.paragraphs.last().runs;
+}
+
+// A long entry goes in a piece at a time. Keys wait meanwhile, so that typed text keeps its
+// order and nothing typed lands inside the entry; the window paints and the timers run.
+void appendInPieces(Parlavox& p, RichTextBox& dialogue, const RichDocument& piece) {
+    const QScopedValueRollback<bool> growing(p.dialogueGrowing, true);
+    dialogue.appendDocument(piece, [&p] { YieldToEvents(p, QEventLoop::ExcludeUserInputEvents); });
+}
+
 // The whole entry is built as one piece and appended at once, so that its cost does not depend
 // on what the dialogue already holds.
 void appendEntry(Parlavox& p, RichTextBox& dialogue, const QString& entry, SocketControl& socket) {
@@ -77,11 +95,7 @@ void appendEntry(Parlavox& p, RichTextBox& dialogue, const QString& entry, Socke
     }
     CharFormat current = endFormat(*dialogue.document());
     RichDocument piece;
-    // The first paragraph continues the dialogue's last one; a second starts the entry's line.
-    piece.paragraphs.append(RichParagraph{});
-    if (!dialogue.document()->isEmpty())
-        piece.paragraphs.append(RichParagraph{{}, current});
-    QList<TextRun>& line = piece.paragraphs.last().runs;
+    QList<TextRun>& line = startLine(piece, *dialogue.document(), current);
     QString logLine = QLatin1Char('[') + date + QLatin1Char('_') + time + QLatin1Char(']');
     if (p.UseDateStamp || p.UseTimeStamp) {
         current = labelFormat(7);
@@ -109,12 +123,27 @@ void appendEntry(Parlavox& p, RichTextBox& dialogue, const QString& entry, Socke
         else
             piece.paragraphs.append(text.paragraphs.at(i));
     }
-    dialogue.appendDocument(piece);
+    appendInPieces(p, dialogue, piece);
     if (logged)
         AppendToLog(p, logLine + text.plainText(), socket);
 }
 
 } // namespace
+
+void AppendNoticeToDialogue(Parlavox& p, RichTextBox& dialogue, const QString& notice) {
+    const CharFormat format = labelFormat(8);
+    RichDocument piece;
+    QList<TextRun>& line = startLine(piece, *dialogue.document(), format);
+    if (p.UseDateStamp || p.UseTimeStamp) {
+        const QDateTime now = QDateTime::currentDateTime();
+        line.append(
+            {QLatin1Char('[') + stampText(p, DateStamp(now), TimeStamp(now)) + QLatin1Char(']'),
+             labelFormat(7)});
+    }
+    line.append({QStringLiteral("***** ") + notice, format});
+    dialogue.appendDocument(piece);
+    dialogue.setSelStart(std::numeric_limits<int>::max());
+}
 
 void AppendToDialogue(Parlavox& p, RichTextBox& dialogue, const QString& entry,
                       RichTextBox& commands, bool clear, SocketControl& socket) {

@@ -11,3 +11,6 @@ class SocketControl;
 // entry adds nothing. Costs the same however long the dialogue already is.
 void AppendToDialogue(Parlavox& p, RichTextBox& dialogue, const QString& entry,
                       RichTextBox& commands, bool clear, SocketControl& socket);
+// A line of the program's own at the end of the dialogue, in the label's font and stamped as an
+// entry is; it is not logged.
+void AppendNoticeToDialogue(Parlavox& p, RichTextBox& dialogue, const QString& notice);

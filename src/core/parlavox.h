@@ -70,6 +70,9 @@ public:
     bool settingsUnsavedShown = false;
     // Handler nesting, so that a copy that ends inside a nested handler unwinds all of them.
     int handlerDepth = 0;
+    // A long entry goes into the dialogue a piece at a time with the window answering between
+    // the pieces; nothing else may be appended meanwhile.
+    bool dialogueGrowing = false;
     // The macro editor's editing box while the editor is open: the closing step of its handlers.
     QWidget* macroEditingBox = nullptr;
     // Creates the macro editor, runs its opening steps and shows it modally; its Run leaves the

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <limits>
 
 namespace RichDocumentCursor {
 
@@ -75,27 +76,42 @@ CharFormat toCharFormat(const QTextCharFormat& format, int defaultCharset) {
 
 void insert(QTextCursor& cursor, const RichDocument& document) {
     cursor.beginEditBlock();
-    cursor.removeSelectedText();
-    // What a run leaves open (font, size, colour) it takes from where it is inserted.
-    const QTextCharFormat insertionFormat = cursor.charFormat();
-    const auto inserted = [&](const CharFormat& format) {
-        QTextCharFormat result = insertionFormat;
-        result.merge(toTextCharFormat(format));
-        return result;
-    };
-    bool first = true;
-    for (const RichParagraph& paragraph : document.paragraphs) {
-        if (!first)
-            cursor.insertBlock(cursor.blockFormat(), inserted(paragraph.markFormat));
-        else if (cursor.block().length() == 1)
-            cursor.setBlockCharFormat(inserted(paragraph.markFormat));
-        first = false;
-        for (const TextRun& run : paragraph.runs) {
-            if (!run.text.isEmpty())
-                cursor.insertText(run.text, inserted(run.format));
-        }
+    Inserter inserter(cursor, document);
+    while (inserter.insertSome(std::numeric_limits<qsizetype>::max())) {
     }
     cursor.endEditBlock();
+}
+
+Inserter::Inserter(QTextCursor& cursor, const RichDocument& document)
+    : cursor_(cursor)
+    , document_(document) {
+    cursor_.removeSelectedText();
+    insertionFormat_ = cursor_.charFormat();
+}
+
+QTextCharFormat Inserter::inserted(const CharFormat& format) const {
+    QTextCharFormat result = insertionFormat_;
+    result.merge(toTextCharFormat(format));
+    return result;
+}
+
+bool Inserter::insertSome(qsizetype characters) {
+    qsizetype inserted = 0;
+    while (!isDone() && inserted < characters) {
+        const RichParagraph& paragraph = document_.paragraphs.at(next_);
+        if (next_ > 0)
+            cursor_.insertBlock(cursor_.blockFormat(), this->inserted(paragraph.markFormat));
+        else if (cursor_.block().length() == 1)
+            cursor_.setBlockCharFormat(this->inserted(paragraph.markFormat));
+        ++next_;
+        for (const TextRun& run : paragraph.runs) {
+            if (!run.text.isEmpty())
+                cursor_.insertText(run.text, this->inserted(run.format));
+            inserted += run.text.size();
+        }
+        ++inserted;
+    }
+    return !isDone();
 }
 
 RichDocument read(const QTextDocument& document, int from, int to, int defaultCharset) {

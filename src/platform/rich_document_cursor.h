@@ -26,6 +26,27 @@ CharFormat toCharFormat(const QTextCharFormat& format, int defaultCharset);
 // What a run leaves unset it takes from the format at the cursor.
 void insert(QTextCursor& cursor, const RichDocument& document);
 
+// Inserts a document the same way a few paragraphs at a time, each piece where the one before it
+// ended, so that a long one can be laid out between other work.
+class Inserter {
+public:
+    Inserter(QTextCursor& cursor, const RichDocument& document);
+    // Inserts whole paragraphs, at least one, until about that many characters are in; false
+    // once the whole document is.
+    bool insertSome(qsizetype characters);
+    bool isDone() const { return next_ >= document_.paragraphs.size(); }
+    qsizetype paragraphsDone() const { return next_; }
+
+private:
+    QTextCharFormat inserted(const CharFormat& format) const;
+
+    QTextCursor& cursor_;
+    const RichDocument& document_;
+    // What a run leaves open (font, size, colour) it takes from where the document goes.
+    QTextCharFormat insertionFormat_;
+    qsizetype next_ = 0;
+};
+
 // The characters between two positions as runs; equal neighbouring formats join into one run.
 RichDocument read(const QTextDocument& document, int from, int to, int defaultCharset);
 RichDocument read(const QTextDocument& document, int defaultCharset);

@@ -10,6 +10,7 @@
 #include "rtf_writer.h"
 #include "steady_scroll_bar.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -246,15 +248,28 @@ void RichTextBox::setSelRTF(const QString& rtf) {
 // The newest paragraph keeps its shaped glyphs after layout: the repaint and the scrolling that
 // follow an append use them again. The paragraph before it lets them go as it is laid out anew,
 // so that no more than one paragraph keeps them.
-void RichTextBox::appendDocument(const RichDocument& richDocument) {
+void RichTextBox::appendDocument(const RichDocument& richDocument,
+                                 const std::function<void()>& between) {
+    // Some tens of milliseconds of layout.
+    constexpr qsizetype PieceCharacters = 32 * 1024;
+    const qsizetype piece = between ? PieceCharacters : std::numeric_limits<qsizetype>::max();
     QTextCursor cursor(document());
     // Inside an edit block a cursor's move does not lay out the line it lands on.
     cursor.beginEditBlock();
     document()->lastBlock().layout()->setCacheEnabled(false);
     cursor.movePosition(QTextCursor::End);
-    RichDocumentCursor::insert(cursor, richDocument);
+    RichDocumentCursor::Inserter inserter(cursor, richDocument);
+    bool more = inserter.insertSome(piece);
     document()->lastBlock().layout()->setCacheEnabled(true);
     cursor.endEditBlock();
+    while (more) {
+        // Laid out now, not all at once when the caret next moves to the end.
+        document()->documentLayout()->blockBoundingRect(document()->lastBlock());
+        between();
+        cursor.beginEditBlock();
+        more = inserter.insertSome(piece);
+        cursor.endEditBlock();
+    }
 }
 
 int RichTextBox::endPosition() const {

@@ -43,8 +43,9 @@ public:
     void setSelText(const QString& text); // plain text in the current insertion format
     void setSelRTF(const QString& rtf);   // formatted text at the caret, no extra empty line
     // Appends a document at the end without touching the rest; costs the same however long the
-    // content already is.
-    void appendDocument(const RichDocument& document);
+    // content already is. A long one goes in and is laid out a piece at a time, with `between`
+    // called after each piece but the last.
+    void appendDocument(const RichDocument& document, const std::function<void()>& between = {});
     // The position after the last character, the caret position of "at the end".
     int endPosition() const;
 

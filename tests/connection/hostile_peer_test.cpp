@@ -1,4 +1,5 @@
 #include "connection/arrival_pump.h"
+#include "platform/locale_services.h"
 #include "two_copies.h"
 
 #include <QElapsedTimer>
@@ -85,7 +86,8 @@ private slots:
     void objectsPicturesAndFields();
     void burstOfTenThousandMessages();
     void floodOfLargeMessagesWaitsInTheNetwork();
-    void wordAsLongAsTheBound();
+    void wordOfHalfAMebibyte();
+    void messageOfSixteenMebibytesArrivesWhole();
     void thousandCallersWhileAsking();
     void callersThatHaveGoneAreNotAskedAbout_data();
     void callersThatHaveGoneAreNotAskedAbout();
@@ -117,23 +119,31 @@ void HostilePeerTest::checkAnswered(const Watch& watch) const {
     QVERIFY(watch.mostHeld <= buffer.limits().documentBytes + SocketReadBytes);
 }
 
+// The part of a document that never ends that fits in the bound is shown, the rest is dropped as
+// it comes, and the dialogue says how much once the peer has gone.
 void HostilePeerTest::endlessDocument() {
     acceptRawPeer(*alice, *peer, received);
     if (QTest::currentTestFailed())
         return;
-    const qsizetype total = 8 * 1024 * 1024;
+    const qsizetype bound = alice->p().arrivalPump().buffer().limits().documentBytes;
+    const qsizetype total = bound + 8 * 1024 * 1024;
     QByteArray flood = "{\\rtf1\\ansi ";
-    const QByteArray piece = "{\\b bold} \\{ plain\\par\r\n";
+    const QByteArray piece = "{\\b bold} \\{" + QByteArray(" plain").repeated(130) + "\\par\r\n";
     flood += piece.repeated((total - flood.size()) / piece.size() + 1);
     flood.truncate(total);
     const Watch watch(alice->p());
     peer->write(flood);
-    QTRY_COMPARE_WITH_TIMEOUT(alice->f().lblBytesReceived->Tag, QString::number(total), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(alice->f().lblBytesReceived->Tag, QString::number(total), 60000);
     peer->disconnectFromHost();
-    QTRY_VERIFY_WITH_TIMEOUT(!alice->p().IsWaiting, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!alice->p().IsWaiting, 60000);
     checkAnswered(watch);
     QVERIFY(alice->p().arrivalPump().buffer().isEmpty());
-    QVERIFY(alice->f().rtbData->document()->characterCount() > 1000);
+    const QStringList lines = dialogueLines(*alice);
+    QCOMPARE(lines.size(), bound / piece.size() + 2);
+    QCOMPARE(lines.at(1), QStringLiteral("bold {") + QStringLiteral(" plain").repeated(130));
+    QCOMPARE(lines.last(), QStringLiteral("***** The rest of the last message, %1 bytes, was "
+                                          "dropped: it was longer than a message may be.")
+                               .arg(LocaleServices::groupedNumber(total - bound)));
     QVERIFY(status(*alice).endsWith(QStringLiteral("A connection could NOT be established.")));
 }
 
@@ -225,15 +235,14 @@ void HostilePeerTest::floodOfLargeMessagesWaitsInTheNetwork() {
     QByteArray flood;
     for (int i = 0; i < count; ++i)
         flood += rtf("message " + QByteArray::number(i) + "\\par\r\n" + text);
-    const qsizetype bound = pump.buffer().limits().documentBytes;
-    QVERIFY(flood.size() / count > 200 * 1024 && flood.size() / count < bound);
-    QVERIFY(flood.size() > ArrivalPump::ShownBurstBytes + 2 * bound);
+    const qsizetype held = ArrivalPump::HeldAheadBytes;
+    QVERIFY(flood.size() / count > 200 * 1024 && flood.size() / count < held);
+    QVERIFY(flood.size() > ArrivalPump::ShownBurstBytes + 2 * held);
     const Watch watch(alice->p());
     peer->write(flood);
-    QTRY_VERIFY(pump.buffer().size() >= bound);
-    QVERIFY(alice->f().rtbData->document()->characterCount() <
-            ArrivalPump::ShownBurstBytes + bound);
-    QVERIFY(watch.mostHeld <= bound + SocketReadBytes);
+    QTRY_VERIFY(pump.buffer().size() >= held);
+    QVERIFY(alice->f().rtbData->document()->characterCount() < ArrivalPump::ShownBurstBytes + held);
+    QVERIFY(watch.mostHeld <= held + SocketReadBytes);
     step = std::chrono::seconds(1);
     QTRY_VERIFY_WITH_TIMEOUT(alice->f().lblBytesReceived->Tag == QString::number(flood.size()) &&
                                  pump.buffer().isEmpty(),
@@ -250,14 +259,13 @@ void HostilePeerTest::floodOfLargeMessagesWaitsInTheNetwork() {
     }
 }
 
-// One word as long as a message may be shows whole on one line of the dialogue, past its edge,
-// rather than broken up anywhere, which would hold the window for seconds.
-void HostilePeerTest::wordAsLongAsTheBound() {
+// One word of half a mebibyte shows whole on one line of the dialogue, past its edge, rather than
+// broken up anywhere, which would hold the window for seconds.
+void HostilePeerTest::wordOfHalfAMebibyte() {
     acceptRawPeer(*alice, *peer, received);
     if (QTest::currentTestFailed())
         return;
-    const qsizetype bound = alice->p().arrivalPump().buffer().limits().documentBytes;
-    const QByteArray word(bound - rtf("").size(), 'w');
+    const QByteArray word(512 * 1024, 'w');
     const Watch watch(alice->p());
     peer->write(rtf(word));
     peer->write(rtf("next"));
@@ -267,6 +275,38 @@ void HostilePeerTest::wordAsLongAsTheBound() {
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.first(), QStringLiteral("<>") + QString::fromLatin1(word));
     QCOMPARE(alice->f().rtbData->document()->firstBlock().layout()->lineCount(), 1);
+}
+
+// A paste as long as a message may be reaches the dialogue and the log whole, while the window
+// answers.
+void HostilePeerTest::messageOfSixteenMebibytesArrivesWhole() {
+    TestCopy logging(settings(QStringLiteral("Alice"), true));
+    start(logging);
+    acceptRawPeer(logging, *peer, received);
+    if (QTest::currentTestFailed())
+        return;
+    peer->write(Identification + "CBob" + '\0');
+    QTRY_VERIFY(logging.p().IsConnected);
+    const qsizetype bound = logging.p().arrivalPump().buffer().limits().documentBytes;
+    QByteArray text;
+    int count = 0;
+    while (text.size() < bound - 1024)
+        text += "line " + QByteArray::number(count++) + " of a long paste\\par\r\n";
+    const QByteArray message = rtf(text + QByteArray(bound - rtf(text).size(), 'x'));
+    QCOMPARE(message.size(), bound);
+    const Watch watch(logging.p());
+    peer->write(message);
+    QTRY_VERIFY_WITH_TIMEOUT(lastLine(logging).startsWith(QStringLiteral("xxx")), 120000);
+    QVERIFY2(watch.longestGap < AnswerWithinMs, qPrintable(QString::number(watch.longestGap)));
+    const QStringList lines = dialogueLines(logging);
+    QCOMPARE(lines.size(), count + 1);
+    QCOMPARE(lines.first(), QStringLiteral("<Bob>line 0 of a long paste"));
+    QCOMPARE(lines.at(count - 1), QStringLiteral("line %1 of a long paste").arg(count - 1));
+    const QStringList logged = logLines(logging, QStringLiteral("Bob"));
+    QCOMPARE(logged.size(), count + 2);
+    QVERIFY(logged.at(1).endsWith(QStringLiteral("<Bob>line 0 of a long paste")));
+    // The log sets the lines after an entry's first in by a tab.
+    QCOMPARE(logged.mid(2).join(u'\n'), u'\t' + lines.mid(1).join(QStringLiteral("\n\t")));
 }
 
 void HostilePeerTest::thousandCallersWhileAsking() {

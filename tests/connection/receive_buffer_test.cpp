@@ -20,11 +20,21 @@ QByteArray document(const QByteArray& body) {
            "\\par\r\n}";
 }
 
+// How a count of dropped bytes shows among the messages, in its place between them.
+QByteArray dropped(qint64 bytes) {
+    return "<dropped " + QByteArray::number(bytes) + ">";
+}
+
 QByteArrayList takeAll(ReceiveBuffer& buffer, Clock::time_point now) {
     QByteArrayList messages;
-    while (std::optional<QByteArray> message = buffer.takeMessage(now))
-        messages << *message;
-    return messages;
+    for (;;) {
+        if (std::optional<QByteArray> message = buffer.takeMessage(now))
+            messages << *message;
+        else if (std::optional<qint64> bytes = buffer.takeDropped())
+            messages << dropped(*bytes);
+        else
+            return messages;
+    }
 }
 
 // A conversation as two copies write it: every kind, escapes, nested groups, binary data.
@@ -64,6 +74,7 @@ private slots:
     void endlessDocumentStaysWithinItsBound();
     void droppingEndsWithAQuietPeriodOnlyOutsideADocument_data();
     void droppingEndsWithAQuietPeriodOnlyOutsideADocument();
+    void droppedBytesAreToldWhenThePeerHasGone();
     void deepNestingNeedsNoRecursion();
     void remainderIsHandedOverWhenThePeerHasGone_data();
     void remainderIsHandedOverWhenThePeerHasGone();
@@ -263,14 +274,18 @@ void ReceiveBufferTest::messagesAreCutAtTheirBounds_data() {
 
     const QByteArray longDocument = "{\\rtf1 {\\b " + QByteArray(90, 'a') + "}";
     QTest::newRow("document: the rest of it is dropped")
-        << longDocument + "}\r\n{\\rtf1 b}" << QByteArrayList{longDocument.first(64), "{\\rtf1 b}"};
+        << longDocument + "}\r\n{\\rtf1 b}"
+        << QByteArrayList{longDocument.first(64), dropped(longDocument.size() + 1 - 64),
+                          "{\\rtf1 b}"};
     const QByteArray longGreeting = Id + 'S' + QByteArray(20, 'n') + '\0';
     QTest::newRow("greeting with its NUL past the bound")
         << longGreeting + control('N', "Al")
-        << QByteArrayList{longGreeting.first(32), control('N', "Al")};
+        << QByteArrayList{longGreeting.first(32), dropped(longGreeting.size() - 32),
+                          control('N', "Al")};
     const QByteArray longAction = Id + "M{\\rtf1 " + QByteArray(60, 'a') + "}\r\n";
     QTest::newRow("whole action message past the bound")
-        << longAction + "plain" << QByteArrayList{longAction.first(64), "plain"};
+        << longAction + "plain"
+        << QByteArrayList{longAction.first(64), dropped(longAction.size() - 2 - 64), "plain"};
     const QByteArray plain(40, 'p');
     QTest::newRow("foreign bytes in pieces")
         << plain << QByteArrayList{plain.first(16), plain.sliced(16, 16), plain.sliced(32)};
@@ -293,15 +308,18 @@ void ReceiveBufferTest::endlessDocumentStaysWithinItsBound() {
     const QByteArray chunk = QByteArray("{\\b w} \\{ x\\par\r\n").repeated(4096);
     buffer.feed("{\\rtf1", T0);
     QByteArrayList messages;
-    for (qsizetype sent = 6; sent < 8 * 1024 * 1024; sent += chunk.size()) {
+    qsizetype sent = 6;
+    for (; sent < bound + 8 * 1024 * 1024; sent += chunk.size()) {
         buffer.feed(chunk, T0);
         messages << takeAll(buffer, T0);
         QVERIFY(buffer.size() < bound);
     }
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.first().size(), bound);
+    QCOMPARE(buffer.untoldDropped(), sent - bound);
     buffer.feed("}\r\n{\\rtf1 next}", T0);
-    QCOMPARE(takeAll(buffer, T0), QByteArrayList{"{\\rtf1 next}"});
+    QCOMPARE(takeAll(buffer, T0), (QByteArrayList{dropped(sent + 1 - bound), "{\\rtf1 next}"}));
+    QCOMPARE(buffer.untoldDropped(), 0);
 }
 
 // The rest of an oversized greeting is dropped until the peer pauses; the rest of a document up
@@ -313,7 +331,7 @@ void ReceiveBufferTest::droppingEndsWithAQuietPeriodOnlyOutsideADocument_data() 
 
     const QByteArray next = "{\\rtf1 new}";
     QTest::newRow("greeting") << Id + 'S' + QByteArray(100, 'n') << QByteArray("nnn")
-                              << QByteArrayList{next};
+                              << QByteArrayList{dropped(116 + 3 - 32), next};
     QTest::newRow("document") << "{\\rtf1 " + QByteArray(100, 'a') << QByteArray("aaa")
                               << QByteArrayList{};
 }
@@ -333,6 +351,23 @@ void ReceiveBufferTest::droppingEndsWithAQuietPeriodOnlyOutsideADocument() {
     buffer.feed("}", T0 + 4s);
     buffer.feed("{\\rtf1 after}", T0 + 4s);
     QCOMPARE(takeAll(buffer, T0 + 4s).last(), QByteArray("{\\rtf1 after}"));
+}
+
+// The rest of a document that never ends is dropped as it comes; once the peer has gone, what it
+// lost is told, after the part that was handed over and only once.
+void ReceiveBufferTest::droppedBytesAreToldWhenThePeerHasGone() {
+    ReceiveBuffer buffer(Id, {64, 32, 16, 2s});
+    const QByteArray endless = "{\\rtf1 " + QByteArray(100, 'a');
+    buffer.feed(endless, T0);
+    QCOMPARE(takeAll(buffer, T0), QByteArrayList{endless.first(64)});
+    buffer.feed(QByteArray(50, 'b'), T0);
+    QVERIFY(takeAll(buffer, T0).isEmpty());
+    QCOMPARE(buffer.untoldDropped(), endless.size() + 50 - 64);
+    QCOMPARE(buffer.takeRemainder(), std::nullopt);
+    QCOMPARE(buffer.takeDropped(), std::optional<qint64>(endless.size() + 50 - 64));
+    QCOMPARE(buffer.takeDropped(), std::nullopt);
+    QCOMPARE(buffer.takeRemainder(), std::nullopt);
+    QCOMPARE(buffer.untoldDropped(), 0);
 }
 
 void ReceiveBufferTest::deepNestingNeedsNoRecursion() {
@@ -367,6 +402,7 @@ void ReceiveBufferTest::remainderIsHandedOverWhenThePeerHasGone() {
     while (std::optional<QByteArray> message = buffer.takeRemainder())
         taken << *message;
     QCOMPARE(taken, messages);
+    QCOMPARE(buffer.takeDropped(), std::nullopt);
     QVERIFY(buffer.isEmpty());
 }
 
