@@ -1,12 +1,12 @@
 #include "font_size.h"
 
 #include "core/command_line.h"
+#include "core/core_messages.h"
 #include "core/dialogue.h"
 #include "core/number_check.h"
 #include "core/parlavox.h"
 #include "core/typing_format.h"
 #include "platform/locale_services.h"
-#include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
@@ -16,39 +16,13 @@ namespace {
 constexpr int SmallestSize = 8;
 constexpr int LargestSize = 11;
 
-const QString crlf = QStringLiteral("\r\n");
-
-QString title(bool greek) {
-    return greek ? QStringLiteral("Ορισμός μεγέθους γραμματοσειράς")
-                 : QStringLiteral("Font size definition");
+QStringList sizeLimits() {
+    return {QString::number(SmallestSize), QString::number(LargestSize)};
 }
 
 QString askSize(Parlavox& p) {
-    const QString smallest = QString::number(SmallestSize);
-    const QString largest = QString::number(LargestSize);
-    const QString prompt =
-        p.IsGreek ? QStringLiteral("Πληκτρολογήστε το μέγεθος που θέλετε να έχει η ") +
-                        QStringLiteral("γραμματοσειρά.") + crlf + crlf +
-                        QStringLiteral("Μπορείτε να πληκτρολογήσετε έναν αριθμό από το ") +
-                        smallest + QStringLiteral(" μέχρι και το ") + largest + QStringLiteral(".")
-                  : QStringLiteral("Type the font size.") + crlf + crlf +
-                        QStringLiteral("You may type a number between ") + smallest +
-                        QStringLiteral(" and ") + largest + QStringLiteral(" inclusive.");
-    return p.prompter().inputBox(prompt, title(p.IsGreek),
-                                 LocaleServices::formatDecimal(p.LocalFontSize));
-}
-
-void tellRange(Parlavox& p) {
-    const QString smallest = QString::number(SmallestSize);
-    const QString largest = QString::number(LargestSize);
-    const QString text =
-        p.IsGreek ? QStringLiteral("Το μέγεθος της γραμματοσειράς πρέπει να είναι ") +
-                        QStringLiteral("μεταξύ του ") + smallest + QStringLiteral(" και του ") +
-                        largest + QStringLiteral(".")
-                  : QStringLiteral("The font size must be between ") + smallest +
-                        QStringLiteral(" and ") + largest + QStringLiteral(" inclusive.");
-    p.prompter().messageBox(text, title(p.IsGreek), Prompt::Buttons::Ok, Prompt::Icon::Information,
-                            Prompt::Answer::Ok);
+    return CoreMessages::ask(p, CoreMessages::Id::FontSizeAsk,
+                             LocaleServices::formatDecimal(p.LocalFontSize), sizeLimits());
 }
 
 } // namespace
@@ -69,7 +43,7 @@ void CommandFontSize(Parlavox& p, SocketControl& socket, RichTextBox& dialogue,
                 AppendToDialogue(p, dialogue, p.DialogueEntry, commands, clear, socket);
                 break;
             }
-            tellRange(p);
+            CoreMessages::show(p, CoreMessages::Id::FontSizeRange, sizeLimits());
             size.clear();
         }
         commands.setFocus();

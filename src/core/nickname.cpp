@@ -2,11 +2,11 @@
 
 #include "connection/wire_protocol.h"
 #include "core/command_line.h"
+#include "core/core_messages.h"
 #include "core/dialogue.h"
 #include "core/parlavox.h"
 #include "core/settings.h"
 #include "platform/label.h"
-#include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
@@ -15,30 +15,8 @@ namespace {
 
 constexpr qsizetype MaximumLength = 32;
 
-const QString crlf = QStringLiteral("\r\n");
-
-QString title(bool greek) {
-    return greek ? QStringLiteral("Ορισμός ψευδωνύμου") : QStringLiteral("Nickname definition");
-}
-
 QString askNickname(Parlavox& p) {
-    const QString prompt =
-        p.IsGreek ? QStringLiteral("Πληκτρολογήστε το ψευδώνυμο που θέλετε να ") +
-                        QStringLiteral("αποκτήσετε.") + crlf + crlf +
-                        QStringLiteral("Μπορείτε να πληκτρολογήσετε από 1 μέχρι και ") +
-                        QStringLiteral("32 χαρακτήρες.")
-                  : QStringLiteral("Type the nickname you want to acquire.") + crlf + crlf +
-                        QStringLiteral("You may type from 1 and up to 32 characters.");
-    return p.prompter().inputBox(prompt, title(p.IsGreek), p.LocalNickname);
-}
-
-void tellTooLong(Parlavox& p) {
-    const QString text =
-        p.IsGreek ? QStringLiteral("Το ψευδώνυμο δεν πρέπει να υπερβαίνει τους ") +
-                        QStringLiteral("32 χαρακτήρες.")
-                  : QStringLiteral("The nickname must not contain more than 32 characters.");
-    p.prompter().messageBox(text, title(p.IsGreek), Prompt::Buttons::Ok, Prompt::Icon::Information,
-                            Prompt::Answer::Ok);
+    return CoreMessages::ask(p, CoreMessages::Id::NicknameAsk, p.LocalNickname);
 }
 
 } // namespace
@@ -56,7 +34,7 @@ void CommandNick(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, Rich
             }
             if (nickname.size() <= MaximumLength)
                 break;
-            tellTooLong(p);
+            CoreMessages::show(p, CoreMessages::Id::NicknameTooLong);
             nickname.clear();
         }
         p.LocalNickname = nickname;

@@ -1,10 +1,12 @@
 #include "settings.h"
 
+#include "core/core_messages.h"
 #include "core/parlavox.h"
-#include "core/settings_messages.h"
 #include "platform/failure.h"
 #include "platform/locale_services.h"
 #include "platform/profile.h"
+
+#include <QDir>
 
 #include <cmath>
 #include <cstdint>
@@ -55,7 +57,8 @@ void write(Parlavox& p, const Key& key, const QString& value) {
         return;
     // Set before the box shows: writes made while it is open are not told again.
     p.settingsUnsavedShown = true;
-    SettingsMessages::show(p, SettingsMessages::Id::CannotSave, p.SettingsFilePath);
+    CoreMessages::show(p, CoreMessages::Id::SettingsCannotSave,
+                       {QDir::toNativeSeparators(p.SettingsFilePath)});
 }
 
 bool toBoolean(const QString& text) {
