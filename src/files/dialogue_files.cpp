@@ -1,9 +1,9 @@
 #include "dialogue_files.h"
 
 #include "core/parlavox.h"
+#include "files/file_messages.h"
 #include "platform/common_dialogs.h"
 #include "platform/file_bytes.h"
-#include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 #include "shell/error_reporter.h"
 #include "shell/frm_main.h"
@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 const QString rtf = QStringLiteral("rtf");
 const QString txt = QStringLiteral("txt");
 
@@ -44,69 +43,8 @@ QString dialogTitle(Direction direction, const QString& extension, bool greek) {
     return start + extension.toUpper();
 }
 
-QString extensionRefusal(const QString& extension, bool greek) {
-    if (greek)
-        return QStringLiteral("Δεν επιτρέπεται να τροποποιήσετε την κατάληξη «.") + extension +
-               QStringLiteral("».");
-    return QStringLiteral("You may not alter the '.") + extension.toLower() +
-           QStringLiteral("' extension.");
-}
-
-QString tooLargeText(const QString& path, bool greek) {
-    const QString name = QFileInfo(path).fileName();
-    const qint64 mebibytes = FileBytes::MaximumSize / (1024 * 1024);
-    if (greek)
-        return QStringLiteral("Το αρχείο «%1» είναι μεγαλύτερο από %2 MiB και δεν μπορεί "
-                              "να φορτωθεί ως διάλογος.")
-            .arg(name, QString::number(mebibytes));
-    return QStringLiteral("The file '%1' is larger than %2 MiB and cannot be loaded as a "
-                          "dialogue.")
-        .arg(name, QString::number(mebibytes));
-}
-
-QString loadQuestion(bool greek, bool caution) {
-    QString text =
-        greek ? QStringLiteral("Πατήστε το «Ναι» για να φορτώσετε έναν διάλογο από "
-                               "αρχείο μορφής εμπλουτισμένου κειμένου.") +
-                    crlf + crlf +
-                    QStringLiteral("Πατήστε το «Όχι» για να φορτώσετε έναν διάλογο από "
-                                   "αρχείο μορφής απλού κειμένου.") +
-                    crlf + crlf +
-                    QStringLiteral("Πατήστε το «Άκυρο» για να ακυρώσετε την διδακασία του "
-                                   "φορτώματος.")
-              : QStringLiteral("Click 'Yes' to load a dialogue from a rich text "
-                               "format file.") +
-                    crlf + crlf +
-                    QStringLiteral("Click 'No' to load a dialogue from a plain text "
-                                   "format file.") +
-                    crlf + crlf + QStringLiteral("Click 'Cancel' to cancel the load process.");
-    if (caution) {
-        text += crlf + crlf +
-                (greek ? QStringLiteral("ΠΡΟΣΟΧΗ: Το τρέχον περιεχόμενο του διαλόγου, θα "
-                                        "αντικατασταθεί από αυτό που θα φορτωθεί.")
-                       : QStringLiteral("CAUTION: The current contents of the dialogue, will "
-                                        "be replaced by the dialogue that will be loaded."));
-    }
-    return text;
-}
-
-QString saveQuestion(bool greek) {
-    if (greek) {
-        return QStringLiteral("Πατήστε το «Ναι» για να αποθηκεύσετε τον διάλογο "
-                              "σε αρχείο μορφής εμπλουτισμένου κειμένου.") +
-               crlf + crlf +
-               QStringLiteral("Πατήστε το «Όχι» για να αποθηκεύσετε τον διάλογο "
-                              "σε αρχείο μορφής απλού κειμένου.") +
-               crlf + crlf +
-               QStringLiteral("Πατήστε το «Άκυρο» για να ακυρώσετε την διαδικασία "
-                              "της αποθηκεύσεως.");
-    }
-    return QStringLiteral("Click 'Yes' to save the dialogue in a rich text "
-                          "format file.") +
-           crlf + crlf +
-           QStringLiteral("Click 'No' to save the dialogue in a plain text "
-                          "format file.") +
-           crlf + crlf + QStringLiteral("Click 'Cancel' to cancel the save process.");
+QString mebibytesAtMost() {
+    return QString::number(FileBytes::MaximumSize / (1024 * 1024));
 }
 
 // Shows the file dialog until the person picks a name with the format's extension or cancels.
@@ -130,8 +68,8 @@ std::optional<QString> pickFile(Parlavox& p, CommonDialogs& dialogs, Direction d
             return std::nullopt;
         if (!chosen->extensionDiffers)
             return chosen->path;
-        p.prompter().messageBox(extensionRefusal(extension, greek), title, Prompt::Buttons::Ok,
-                                Prompt::Icon::Critical, Prompt::Answer::Ok);
+        FileMessages::show(p, FileMessages::Id::ExtensionAltered,
+                           {extension.toLower(), extension, title});
     }
 }
 
@@ -139,10 +77,9 @@ std::optional<QString> pickFile(Parlavox& p, CommonDialogs& dialogs, Direction d
 
 void LoadDialogueAction(Parlavox& p) {
     FrmMain& f = p.frmMain();
-    const Prompt::Answer answer = p.prompter().messageBox(
-        loadQuestion(p.IsGreek, !f.rtbData->Text().isEmpty()),
-        p.IsGreek ? QStringLiteral("Φόρτωμα διαλόγου") : QStringLiteral("Load dialogue"),
-        Prompt::Buttons::YesNoCancel, Prompt::Icon::Question, Prompt::Answer::Yes);
+    const Prompt::Answer answer = FileMessages::show(
+        p, f.rtbData->Text().isEmpty() ? FileMessages::Id::LoadQuestion
+                                       : FileMessages::Id::LoadQuestionReplacing);
     if (answer == Prompt::Answer::Yes)
         LoadDialogue(p, p.dialogs(), rtf, *f.rtbData, *f.rtbCommands, *f.sckControl);
     else if (answer == Prompt::Answer::No)
@@ -151,19 +88,12 @@ void LoadDialogueAction(Parlavox& p) {
 
 void SaveDialogueAsAction(Parlavox& p) {
     FrmMain& f = p.frmMain();
-    const QString title =
-        p.IsGreek ? QStringLiteral("Αποθήκευση διαλόγου ως") : QStringLiteral("Save dialogue as");
     if (f.rtbData->Text().isEmpty()) {
-        p.prompter().messageBox(p.IsGreek ? QStringLiteral("Δεν υπάρχει διάλογος προς αποθήκευση.")
-                                          : QStringLiteral("There is no dialogue to save."),
-                                title, Prompt::Buttons::Ok, Prompt::Icon::Information,
-                                Prompt::Answer::Ok);
+        FileMessages::show(p, FileMessages::Id::NoDialogueToSave);
         f.rtbCommands->setFocus();
         return;
     }
-    const Prompt::Answer answer =
-        p.prompter().messageBox(saveQuestion(p.IsGreek), title, Prompt::Buttons::YesNoCancel,
-                                Prompt::Icon::Question, Prompt::Answer::Yes);
+    const Prompt::Answer answer = FileMessages::show(p, FileMessages::Id::SaveQuestion);
     if (answer == Prompt::Answer::Yes)
         SaveDialogueAs(p, p.dialogs(), rtf, *f.rtbData, *f.rtbCommands, *f.sckControl);
     else if (answer == Prompt::Answer::No)
@@ -177,9 +107,9 @@ void LoadDialogue(Parlavox& p, CommonDialogs& dlgControl, const QString& extensi
         const std::optional<QString> path = pickFile(p, dlgControl, Direction::Load, extension);
         if (path && QFileInfo(*path).size() > FileBytes::MaximumSize) {
             // Not a failure: the file is fine, only too large to show.
-            p.prompter().messageBox(
-                tooLargeText(*path, p.IsGreek), dialogTitle(Direction::Load, extension, p.IsGreek),
-                Prompt::Buttons::Ok, Prompt::Icon::Information, Prompt::Answer::Ok);
+            FileMessages::show(p, FileMessages::Id::TooLargeToLoad,
+                               {QFileInfo(*path).fileName(), mebibytesAtMost(),
+                                dialogTitle(Direction::Load, extension, p.IsGreek)});
         } else if (path) {
             rtbData.LoadFile(*path, fileTypeOf(extension));
         }

@@ -2,6 +2,7 @@
 
 #include "core/interpreter.h"
 #include "core/parlavox.h"
+#include "files/file_messages.h"
 #include "files/folder_actions.h"
 #include "files/folders.h"
 #include "macros/macro_files.h"
@@ -17,32 +18,6 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 constexpr int Enter = 13;
-
-QString folderQuestion(bool greek) {
-    if (greek) {
-        return QStringLiteral("Η εφαρμογή πρέπει να γνωρίζει τον φάκελλο ο οποίος "
-                              "θα χρησιμοποιείται για την ανάκληση ή/και την αποθήκευση "
-                              "των μακροεντολών σας.") +
-               crlf + crlf +
-               QStringLiteral("Το μήνυμα αυτό εμφανίζεται είτε διότι δεν έχετε ορίσει "
-                              "κάποιο φάκελλο, ή διότι ο φάκελλος που έχετε ήδη ορίσει "
-                              "δεν έγινε δυνατόν να εντοπισθεί από την εφαρμογή.") +
-               crlf + crlf +
-               QStringLiteral("Αν δεν ορίσετε τώρα έναν φάκελλο, δεν θα μπορέσετε "
-                              "να ανακαλέσετε ή/και να αποθηκεύσετε τις μακροεντολές σας.") +
-               crlf + crlf + QStringLiteral("Θέλετε να ορίσετε τώρα έναν φάκελλο;");
-    }
-    return QStringLiteral("The application needs to know the folder that will "
-                          "hold the macros you save and/or recall.") +
-           crlf + crlf +
-           QStringLiteral("This message is being displayed because you either "
-                          "have not defined such a folder, or the folder you have "
-                          "already defined could not be located by this application.") +
-           crlf + crlf +
-           QStringLiteral("If you don't define such a folder now, you will not be "
-                          "able to save and/or recall your macros.") +
-           crlf + crlf + QStringLiteral("Would you like to define such a folder now?");
-}
 
 QString saveMacroTitle(bool greek) {
     return greek ? QStringLiteral("Αποθήκευση μακροεντολής") : QStringLiteral("Save macro");
@@ -183,12 +158,7 @@ void editMacros(Parlavox& p) {
 
 bool EnsureMacrosFolder(Parlavox& p) {
     while (p.MacrosFolder.isEmpty() || !FolderExists(p.MacrosFolder)) {
-        const Prompt::Answer answer =
-            show(p, folderQuestion(p.IsGreek),
-                 p.IsGreek ? QStringLiteral("Ορισμός φακέλλου μακροεντολών")
-                           : QStringLiteral("Macros folder definition"),
-                 Prompt::Buttons::YesNo, Prompt::Icon::Question, Prompt::Answer::Yes);
-        if (answer != Prompt::Answer::Yes) {
+        if (FileMessages::show(p, FileMessages::Id::MacrosFolderNeeded) != Prompt::Answer::Yes) {
             p.MacrosFolder.clear();
             return false;
         }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/prompter.h"
+
+#include <QString>
+#include <QStringList>
+
+class Parlavox;
+
+// The message boxes of the log and macros folders, of dialogue logging and of loading and
+// saving the dialogue, in English and Greek.
+namespace FileMessages {
+
+enum class Id {
+    LogFolderNeeded,
+    LogFolderNeededToRecord,
+    LoggingImpossible,
+    LoggingSuspended,
+    LogFolderInUse,
+    MacrosFolderNeeded,
+    MacrosUnavailable,
+    LoadQuestion,
+    LoadQuestionReplacing,
+    NoDialogueToSave,
+    SaveQuestion,
+    ExtensionAltered,
+    TooLargeToLoad,
+};
+
+// Shows a message box in the interface language; the values fill %1, %2, … of its title and
+// text.
+Prompt::Answer show(Parlavox& p, Id id, const QStringList& values = {});
+
+} // namespace FileMessages
