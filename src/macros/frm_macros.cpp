@@ -5,6 +5,7 @@
 #include "macros/macro_editor_texts.h"
 #include "macros/macro_files.h"
 #include "macros/macro_format.h"
+#include "macros/macro_messages.h"
 #include "macros/macro_names.h"
 #include "platform/failure.h"
 #include "platform/help_viewer.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-using MacroEditorTexts::Message;
+using MacroMessages::Id;
 
 bool sameFile(const QString& a, const QString& b) {
     std::error_code error;
@@ -294,27 +295,18 @@ void FrmMacros::lstMacroNames_Click() {
 
 void FrmMacros::cmdAdd_Click() {
     RunHandler(p_, "247", Closing::None, [&] {
-        const bool greek = p_.IsGreek;
         QString name;
         for (;;) {
-            name = p_.prompter().inputBox(MacroEditorTexts::text(Message::AddName, greek),
-                                          MacroEditorTexts::title(Message::AddName, greek),
-                                          lastAddName_);
+            name = MacroMessages::ask(p_, Id::AddName, lastAddName_);
             lastAddName_ = name;
             if (name.isEmpty())
                 return;
             if (IsValidName(name))
                 break;
-            p_.prompter().messageBox(MacroEditorTexts::text(Message::AddIncorrectName, greek),
-                                     MacroEditorTexts::title(Message::AddIncorrectName, greek),
-                                     Prompt::Buttons::Ok, Prompt::Icon::Critical,
-                                     Prompt::Answer::Ok);
+            MacroMessages::show(p_, Id::AddIncorrectName);
         }
         if (macroExists(p_, name)) {
-            p_.prompter().messageBox(MacroEditorTexts::text(Message::AddNameExists, greek, name),
-                                     MacroEditorTexts::title(Message::AddNameExists, greek),
-                                     Prompt::Buttons::Ok, Prompt::Icon::Critical,
-                                     Prompt::Answer::Ok);
+            MacroMessages::show(p_, Id::AddNameExists, name);
             return;
         }
         ListFrozen = true;
@@ -340,10 +332,7 @@ void FrmMacros::cmdEdit_Click() {
 void FrmMacros::cmdSave_Click() {
     RunHandler(p_, "251", Closing::None, [&] {
         if (rtbMacroText->Text().isEmpty()) {
-            p_.prompter().messageBox(MacroEditorTexts::text(Message::SaveNothing, p_.IsGreek),
-                                     MacroEditorTexts::title(Message::SaveNothing, p_.IsGreek),
-                                     Prompt::Buttons::Ok, Prompt::Icon::Information,
-                                     Prompt::Answer::Ok);
+            MacroMessages::show(p_, Id::SaveNothing);
             rtbMacroText->setFocus();
             return;
         }
@@ -356,40 +345,27 @@ void FrmMacros::cmdSave_Click() {
 
 void FrmMacros::cmdSaveAs_Click() {
     RunHandler(p_, "252", Closing::None, [&] {
-        const bool greek = p_.IsGreek;
         if (rtbMacroText->Text().isEmpty()) {
-            p_.prompter().messageBox(MacroEditorTexts::text(Message::SaveAsNothing, greek),
-                                     MacroEditorTexts::title(Message::SaveAsNothing, greek),
-                                     Prompt::Buttons::Ok, Prompt::Icon::Information,
-                                     Prompt::Answer::Ok);
+            MacroMessages::show(p_, Id::SaveAsNothing);
             rtbMacroText->setFocus();
             return;
         }
         const QString current = currentName();
         QString name;
         for (;;) {
-            name = p_.prompter().inputBox(
-                MacroEditorTexts::text(Message::SaveAsName, greek, current),
-                MacroEditorTexts::title(Message::SaveAsName, greek), lastSaveAsName_);
+            name = MacroMessages::ask(p_, Id::SaveAsName, lastSaveAsName_, current);
             lastSaveAsName_ = name;
             if (name.isEmpty()) {
                 rtbMacroText->setFocus();
                 return;
             }
             if (!IsValidName(name)) {
-                p_.prompter().messageBox(
-                    MacroEditorTexts::text(Message::SaveAsIncorrectName, greek),
-                    MacroEditorTexts::title(Message::SaveAsIncorrectName, greek),
-                    Prompt::Buttons::Ok, Prompt::Icon::Critical, Prompt::Answer::Ok);
+                MacroMessages::show(p_, Id::SaveAsIncorrectName);
                 continue;
             }
             if (name == current || !macroExists(p_, name))
                 break;
-            const Prompt::Answer replace = p_.prompter().messageBox(
-                MacroEditorTexts::text(Message::SaveAsNameExists, greek, name),
-                MacroEditorTexts::title(Message::SaveAsNameExists, greek), Prompt::Buttons::YesNo,
-                Prompt::Icon::Question, Prompt::Answer::No);
-            if (replace == Prompt::Answer::Yes) {
+            if (MacroMessages::show(p_, Id::SaveAsNameExists, name) == Prompt::Answer::Yes) {
                 name = listedName(p_, name);
                 break;
             }
@@ -410,12 +386,8 @@ void FrmMacros::cmdSaveAs_Click() {
 
 void FrmMacros::cmdCancel_Click() {
     RunHandler(p_, "248", Closing::None, [&] {
-        const bool greek = p_.IsGreek;
-        const Prompt::Answer answer = p_.prompter().messageBox(
-            MacroEditorTexts::text(Message::CancelModifications, greek, currentName()),
-            MacroEditorTexts::title(Message::CancelModifications, greek), Prompt::Buttons::YesNo,
-            Prompt::Icon::Question, Prompt::Answer::No);
-        if (answer != Prompt::Answer::Yes) {
+        if (MacroMessages::show(p_, Id::CancelModifications, currentName()) !=
+            Prompt::Answer::Yes) {
             rtbMacroText->setFocus();
             return;
         }
@@ -439,12 +411,7 @@ void FrmMacros::cmdCancel_Click() {
 
 void FrmMacros::cmdDelete_Click() {
     RunHandler(p_, "250", Closing::None, [&] {
-        const bool greek = p_.IsGreek;
-        const Prompt::Answer answer = p_.prompter().messageBox(
-            MacroEditorTexts::text(Message::DeleteMacro, greek, currentName()),
-            MacroEditorTexts::title(Message::DeleteMacro, greek), Prompt::Buttons::YesNo,
-            Prompt::Icon::Question, Prompt::Answer::No);
-        if (answer != Prompt::Answer::Yes)
+        if (MacroMessages::show(p_, Id::DeleteMacro, currentName()) != Prompt::Answer::Yes)
             return;
         deleteMacroFile(currentPath());
         removeName(p_.MacroListIndex);
@@ -480,9 +447,7 @@ void FrmMacros::reject() {
 }
 
 void FrmMacros::refuseClose() {
-    p_.prompter().messageBox(MacroEditorTexts::text(Message::CloseRefused, p_.IsGreek),
-                             MacroEditorTexts::title(Message::CloseRefused, p_.IsGreek),
-                             Prompt::Buttons::Ok, Prompt::Icon::Information, Prompt::Answer::Ok);
+    MacroMessages::show(p_, Id::CloseRefused);
     rtbMacroText->setFocus();
 }
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Every fixed text of the macro editor, English and Greek side by side: the captions and
-// tooltips keyed by element, and the titles and texts of its message and input boxes.
+// The captions and tooltips of the macro editor, keyed by element, English and Greek side by
+// side. Its message and input boxes are in macro_messages.h.
 namespace MacroEditorTexts {
 
 struct Text {
@@ -17,26 +17,5 @@ struct Text {
 const Text* find(const char* element);
 QString caption(const char* element, bool greek);
 QString tooltip(const char* element, bool greek);
-
-enum class Message {
-    AddName, // input box
-    AddIncorrectName,
-    AddNameExists,
-    SaveNothing,
-    SaveAsNothing,
-    SaveAsName, // input box
-    SaveAsIncorrectName,
-    SaveAsNameExists,
-    CancelModifications,
-    DeleteMacro,
-    CloseRefused,
-    FontSize, // input box
-    FontSizeRange,
-};
-
-// "{name}" in a text stands for the macro's name; the name prompts end with the line of the
-// characters a name may not hold.
-QString title(Message message, bool greek);
-QString text(Message message, bool greek, const QString& name = {});
 
 } // namespace MacroEditorTexts

@@ -1,15 +1,14 @@
 #include "macro_format.h"
 
+#include "core/core_messages.h"
 #include "core/font_fields.h"
 #include "core/number_check.h"
 #include "core/parlavox.h"
 #include "macros/frm_macros.h"
-#include "macros/macro_editor_texts.h"
 #include "platform/common_dialogs.h"
 #include "platform/key_ascii.h"
 #include "platform/label.h"
 #include "platform/locale_services.h"
-#include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_conventions.h"
 #include "platform/toggle_button.h"
@@ -34,12 +33,11 @@ bool chooseMacroFont(Parlavox& p, FrmMacros& editor) {
 
 // Asks until the answer is a whole size within the limits or empty (also Cancel).
 void askMacroFontSize(Parlavox& p, FrmMacros& editor) {
-    using MacroEditorTexts::Message;
+    const QStringList limits{QString::number(MacroFontSizeMin), QString::number(MacroFontSizeMax)};
     for (;;) {
         const QString answer =
-            p.prompter().inputBox(MacroEditorTexts::text(Message::FontSize, p.IsGreek),
-                                  MacroEditorTexts::title(Message::FontSize, p.IsGreek),
-                                  LocaleServices::formatDecimal(p.MacroFontSize));
+            CoreMessages::ask(p, CoreMessages::Id::FontSizeAsk,
+                              LocaleServices::formatDecimal(p.MacroFontSize), limits);
         if (answer.isEmpty())
             return;
         if (const std::optional<std::int32_t> size =
@@ -48,9 +46,7 @@ void askMacroFontSize(Parlavox& p, FrmMacros& editor) {
             ApplyMacroFormat(p, editor);
             return;
         }
-        p.prompter().messageBox(MacroEditorTexts::text(Message::FontSizeRange, p.IsGreek),
-                                MacroEditorTexts::title(Message::FontSizeRange, p.IsGreek),
-                                Prompt::Buttons::Ok, Prompt::Icon::Information, Prompt::Answer::Ok);
+        CoreMessages::show(p, CoreMessages::Id::FontSizeRange, limits);
     }
 }
 
