@@ -3,34 +3,13 @@
 #include "connection/connection_notice.h"
 #include "connection/connection_status.h"
 #include "core/parlavox.h"
-#include "platform/line_breaks.h"
-#include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 #include "shell/frm_main.h"
+#include "shell/shell_messages.h"
 
 #include <utility>
 
 namespace {
-
-QString messageText(bool greek, int number, const QString& description) {
-    const QString decimal = QString::number(number);
-    if (greek) {
-        return QStringLiteral("Παρουσιάσθηκε το σφάλμα με αριθμό ") + decimal +
-               QStringLiteral(" και περιγραφή «") + description + QStringLiteral("».") +
-               LineBreaks::CrLf + LineBreaks::CrLf +
-               QStringLiteral("Η εφαρμογή δεν μπορεί να εκτελέσει την εργασία ") +
-               QStringLiteral("που ζητήσατε.") + LineBreaks::CrLf + LineBreaks::CrLf +
-               QStringLiteral("Θέλετε να διακοπεί η λειτουργία της εφαρμογής και ") +
-               QStringLiteral("να επιστρέψετε στο περιβάλλον των Windows;");
-    }
-    return QStringLiteral("Error condition ") + decimal +
-           QStringLiteral(" with the description '") + description +
-           QStringLiteral("' has occured.") + LineBreaks::CrLf + LineBreaks::CrLf +
-           QStringLiteral("The application cannot perform the requested operation.") +
-           LineBreaks::CrLf + LineBreaks::CrLf +
-           QStringLiteral("Do you want to shut down the application and return ") +
-           QStringLiteral("to the Windows environment?");
-}
 
 void runClosingStep(Parlavox& p, Closing closing) {
     if (p.isEnded())
@@ -52,14 +31,12 @@ void runClosingStep(Parlavox& p, Closing closing) {
 
 void ReportError(Parlavox& p, int number, const QString& description, const QString& location,
                  SocketControl& socket) {
-    const QString text = messageText(p.IsGreek, number, description);
     const bool chatEnds = p.IsConnected;
     ShowConnectionStatus(p, socket);
     EndLogAfterFailure(p, chatEnds);
-    const QString title = p.ProgramTitle + QStringLiteral(", ") + location + QStringLiteral(".");
-    const Prompt::Answer answer = p.prompter().messageBox(
-        text, title, Prompt::Buttons::YesNo, Prompt::Icon::Question, Prompt::Answer::No);
-    if (answer == Prompt::Answer::Yes)
+    if (ShellMessages::show(p, ShellMessages::Id::Failure,
+                            {QString::number(number), description, p.ProgramTitle, location}) ==
+        Prompt::Answer::Yes)
         p.Unload();
 }
 

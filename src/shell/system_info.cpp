@@ -2,7 +2,7 @@
 
 #include "core/parlavox.h"
 #include "platform/failure.h"
-#include "platform/prompter.h"
+#include "shell/shell_messages.h"
 
 #include <QFileInfo>
 
@@ -26,11 +26,7 @@ bool startProgram(Parlavox& p) {
 }
 
 void sayUnavailable(Parlavox& p) {
-    p.prompter().messageBox(
-        p.IsGreek ? QStringLiteral("Οι Πληροφορίες Συστήματος δεν είναι διαθέσιμες αυτή τη στιγμή.")
-                  : QStringLiteral("System Information is unavailable at this time."),
-        p.IsGreek ? QStringLiteral("Πληροφορίες συστήματος") : QStringLiteral("System information"),
-        Prompt::Buttons::Ok, Prompt::Icon::Information, Prompt::Answer::Ok);
+    ShellMessages::show(p, ShellMessages::Id::SystemInfoUnavailable);
 }
 
 } // namespace
