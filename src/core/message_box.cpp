@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include "core/parlavox.h"
+#include "platform/line_breaks.h"
 
 namespace Box {
 
@@ -30,7 +31,7 @@ QString joined(const Paragraphs& paragraphs, const QStringList& values) {
         if (!paragraph)
             break;
         if (!result.isEmpty())
-            result += QStringLiteral("\r\n\r\n");
+            result += LineBreaks::CrLf + LineBreaks::CrLf;
         result += filled(paragraph, values);
     }
     return result;
