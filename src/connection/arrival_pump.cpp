@@ -3,9 +3,9 @@
 #include "connection/traffic_counters.h"
 #include "connection/wire_protocol.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "platform/code_page.h"
 #include "platform/socket_control.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 #include <algorithm>

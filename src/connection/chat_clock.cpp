@@ -1,11 +1,11 @@
 #include "chat_clock.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "platform/failure.h"
 #include "platform/label.h"
 #include "platform/locale_services.h"
 #include "platform/socket_control.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 #include <limits>

@@ -9,10 +9,10 @@
 #include "connection/port_mapping_status.h"
 #include "connection/status_lines.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "platform/label.h"
 #include "platform/prompter.h"
 #include "platform/socket_control.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 #include <QTimer>

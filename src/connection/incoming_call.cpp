@@ -6,10 +6,10 @@
 #include "connection/status_lines.h"
 #include "connection/wire_protocol.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
 #include "platform/socket_control.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 void HandleConnectionRequest(Parlavox& p, SocketControl& socket, int requestId) {

@@ -8,12 +8,12 @@
 #include "connection/traffic_counters.h"
 #include "core/dialogue.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "files/log_file_name.h"
 #include "platform/failure.h"
 #include "platform/label.h"
 #include "platform/locale_services.h"
 #include "platform/socket_control.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "back_colors.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/settings.h"
 #include "platform/common_dialogs.h"
 #include "platform/rich_text_box.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "caret_format.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
 #include "platform/toggle_button.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "collapse_spaces.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/yield.h"
-#include "shell/error_reporter.h"
 
 namespace {
 

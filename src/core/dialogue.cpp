@@ -1,13 +1,13 @@
 #include "dialogue.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/stamps.h"
 #include "core/yield.h"
 #include "files/dialogue_log.h"
 #include "platform/rich_document_cursor.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
-#include "shell/error_reporter.h"
 
 #include <QScopedValueRollback>
 #include <QTextDocument>

@@ -5,10 +5,10 @@
 #include "core/dialogue.h"
 #include "core/number_check.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/typing_format.h"
 #include "platform/locale_services.h"
 #include "platform/rich_text_box.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 namespace {

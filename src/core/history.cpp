@@ -2,8 +2,8 @@
 
 #include "core/clearing.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "platform/rich_text_box.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "core/macro_substitution.h"
 #include "core/nickname_fill.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/yield.h"
 #include "platform/key_ascii.h"
 #include "platform/rich_text_box.h"
 #include "platform/socket_control.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "core/core_messages.h"
 #include "core/dialogue.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/settings.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 namespace {

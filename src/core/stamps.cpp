@@ -1,8 +1,8 @@
 #include "stamps.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/settings.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 #include <QAction>

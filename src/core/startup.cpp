@@ -2,11 +2,11 @@
 
 #include "connection/connection_status.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/settings.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
 #include "platform/socket_control.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 #include "shell/language.h"
 #include "shell/window_order.h"

@@ -2,13 +2,13 @@
 
 #include "core/font_fields.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/settings.h"
 #include "platform/common_dialogs.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_conventions.h"
 #include "platform/toggle_button.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "yield.h"
 
 #include "core/parlavox.h"
-#include "shell/error_reporter.h"
+#include "core/run_handler.h"
 
 #include <QCoreApplication>
 

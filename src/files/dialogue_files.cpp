@@ -1,11 +1,11 @@
 #include "dialogue_files.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "files/file_messages.h"
 #include "platform/common_dialogs.h"
 #include "platform/file_bytes.h"
 #include "platform/rich_text_box.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "dialogue_log.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "files/folders.h"
 #include "platform/failure.h"
 #include "platform/line_breaks.h"
-#include "shell/error_reporter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "folder_actions.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/settings.h"
 #include "files/file_messages.h"
 #include "files/folders.h"
 #include "platform/common_dialogs.h"
 #include "platform/rich_text_box.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "frm_macros.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "macros/macro_editor_design.h"
 #include "macros/macro_editor_texts.h"
 #include "macros/macro_files.h"
@@ -16,7 +17,6 @@
 #include "platform/proportional_resizer.h"
 #include "platform/rich_text_box.h"
 #include "platform/toggle_button.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 #include <QCloseEvent>

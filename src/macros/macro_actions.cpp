@@ -2,6 +2,7 @@
 
 #include "core/interpreter.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "files/file_messages.h"
 #include "files/folder_actions.h"
 #include "files/folders.h"
@@ -9,7 +10,6 @@
 #include "macros/macro_messages.h"
 #include "macros/macro_names.h"
 #include "platform/rich_text_box.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 #include <optional>

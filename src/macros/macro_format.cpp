@@ -4,6 +4,7 @@
 #include "core/font_fields.h"
 #include "core/number_check.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "macros/frm_macros.h"
 #include "platform/common_dialogs.h"
 #include "platform/key_ascii.h"
@@ -12,7 +13,6 @@
 #include "platform/rich_text_box.h"
 #include "platform/rtf_conventions.h"
 #include "platform/toggle_button.h"
-#include "shell/error_reporter.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "always_on_top.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/settings.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 #include "shell/window_order.h"
 

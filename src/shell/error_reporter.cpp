@@ -3,11 +3,10 @@
 #include "connection/connection_notice.h"
 #include "connection/connection_status.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "platform/rich_text_box.h"
 #include "shell/frm_main.h"
 #include "shell/shell_messages.h"
-
-#include <utility>
 
 namespace {
 
@@ -40,30 +39,6 @@ void ReportError(Parlavox& p, int number, const QString& description, const QStr
         p.Unload();
 }
 
-HandlerScope::HandlerScope(Parlavox& p)
-    : p_(p)
-    , nested_(p.handlerDepth > 0) {
-    ++p_.handlerDepth;
-}
-
-HandlerScope::~HandlerScope() {
-    --p_.handlerDepth;
-}
-
-EventLoopScope::EventLoopScope(Parlavox& p)
-    : p_(p)
-    , depth_(std::exchange(p.handlerDepth, 0)) {}
-
-EventLoopScope::~EventLoopScope() {
-    p_.handlerDepth = depth_;
-}
-
-void EventLoopScope::closed() const {
-    p_.handlerDepth = depth_;
-    if (p_.isEnded() && depth_ > 0)
-        throw ProgramEnded{};
-}
-
 void ReportHandlerFailure(Parlavox& p, int number, const QString& description,
                           const QString& location, Closing closing) {
     if (p.isEnded())
@@ -75,13 +50,4 @@ void ReportHandlerFailure(Parlavox& p, int number, const QString& description,
         return;
     }
     runClosingStep(p, closing);
-}
-
-void ContinueEnding() {
-    throw ProgramEnded{};
-}
-
-void ReportUnexpected(Parlavox& p, const char* what, const char* location, Closing closing) {
-    ReportHandlerFailure(p, ErrorNumber::Internal, QString::fromLocal8Bit(what),
-                         QString::fromLatin1(location), closing);
 }

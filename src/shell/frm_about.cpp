@@ -1,6 +1,7 @@
 #include "frm_about.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "platform/command_button.h"
 #include "platform/label.h"
 #include "platform/program_icon.h"
@@ -9,7 +10,6 @@
 #include "shell/about_box_design.h"
 #include "shell/about_box_texts.h"
 #include "shell/context_help.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 #include "shell/system_info.h"
 

@@ -1,12 +1,12 @@
 #include "language.h"
 
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/settings.h"
 #include "core/stamps.h"
 #include "platform/failure.h"
 #include "platform/label.h"
 #include "platform/line_breaks.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 #include "shell/main_window_texts.h"
 

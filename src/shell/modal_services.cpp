@@ -1,6 +1,6 @@
 #include "modal_services.h"
 
-#include "shell/error_reporter.h"
+#include "core/run_handler.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "connection/connection_notice.h"
 #include "connection/status_lines.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 #include "shell/shell_messages.h"
 

@@ -1,4 +1,5 @@
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "format_summary.h"
 #include "loopback_peer.h"
 #include "macros/macro_actions.h"
@@ -6,7 +7,6 @@
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
 #include "platform/toggle_button.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 #include "test_copy.h"
 

@@ -1,7 +1,7 @@
+#include "core/run_handler.h"
 #include "platform/command_button.h"
 #include "platform/label.h"
 #include "shell/about_box_design.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_about.h"
 #include "shell/frm_main.h"
 #include "shell/language.h"

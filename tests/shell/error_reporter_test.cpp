@@ -1,5 +1,6 @@
 #include "shell/error_reporter.h"
 
+#include "core/run_handler.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
 #include "platform/shape.h"
