@@ -89,7 +89,7 @@ void interpretLine(Parlavox& p) {
         commands.LoadFile(*macro, RichTextBox::FileType::RichText);
     p.CommandArgument = commands.Text();
     const QString typedKeyword = KeywordAsTyped(p.CommandArgument);
-    const Command* command = findCommand(typedKeyword.toUpper());
+    const Command* command = p.commandFor(typedKeyword.toUpper());
     YieldToEvents(p);
     if (command)
         act(p, *command, typedKeyword);

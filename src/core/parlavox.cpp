@@ -3,20 +3,16 @@
 #include "connection/arrival_pump.h"
 #include "connection/connection_status.h"
 #include "connection/port_mapping.h"
-#include "core/startup.h"
 #include "platform/common_dialogs.h"
 #include "platform/desktop_registry.h"
-#include "platform/font_setup.h"
 #include "platform/help_viewer.h"
 #include "platform/port_mapper.h"
 #include "platform/program_folder.h"
 #include "platform/prompter.h"
-#include "platform/proportional_resizer.h"
 #include "platform/qt_common_dialogs.h"
 #include "platform/registry.h"
 #include "platform/text_help_viewer.h"
 #include "shell/frm_main.h"
-#include "shell/main_window_events.h"
 #include "shell/modal_services.h"
 
 #include <QApplication>
@@ -62,21 +58,6 @@ Parlavox::Parlavox(Services services)
 }
 
 Parlavox::~Parlavox() = default;
-
-void Parlavox::start() {
-    load();
-    if (ended_)
-        return;
-    frmMain_->freeSizer1->windowLoaded();
-}
-
-void Parlavox::load() {
-    FontSetup::install();
-    frmMain_ = std::make_unique<FrmMain>();
-    arrivalPump_ = std::make_unique<ArrivalPump>(*this, *frmMain_->sckControl);
-    WireMainWindow(*this);
-    MainWindowLoad(*this);
-}
 
 void Parlavox::Unload() {
     if (ended_)

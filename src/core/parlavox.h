@@ -11,6 +11,7 @@
 
 class ArrivalPump;
 class CommonDialogs;
+struct Command;
 class FrmMain;
 class HelpViewer;
 class PortMapper;
@@ -42,7 +43,8 @@ public:
     explicit Parlavox(Services services = {});
     ~Parlavox() override;
 
-    // Loads the main window (the start-up sequence), shows it and continues start-up.
+    // Loads the main window (the start-up sequence), shows it and continues start-up. The load
+    // puts the program together and is the wiring's (core/parlavox_load.cpp).
     void start();
     // Only the load: the window exists, its events are wired and the start-up sequence has run.
     void load();
@@ -78,6 +80,9 @@ public:
     // Creates the macro editor, runs its opening steps and shows it modally; its Run leaves the
     // macro in MacroToRun. Unset while the program has no editor.
     std::function<void(Parlavox&)> runMacroEditor;
+    // The slash command a keyword names, for the interpreter: the load sets it to the command
+    // table's lookup, which reaches every feature's action.
+    const Command* (*commandFor)(const QString& keyword) = nullptr;
 
 signals:
     void ended();
