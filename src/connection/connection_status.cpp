@@ -3,6 +3,7 @@
 #include "connection/arrival_pump.h"
 #include "connection/port_mapping.h"
 #include "connection/status_lines.h"
+#include "core/log_categories.h"
 #include "core/parlavox.h"
 #include "platform/label.h"
 #include "platform/prompter.h"
@@ -35,16 +36,19 @@ void ShowConnectionStatus(Parlavox& p, SocketControl& socket) {
     socket.Close();
     p.arrivalPump().reset();
     p.portMapping().close();
+    qCDebug(lcConnection) << "idle";
 }
 
 void ShowCalling(Parlavox& p) {
     setLight(p.frmMain(), OleColors::Yellow);
     setFlags(p, false, true, false);
+    qCDebug(lcConnection) << "calling";
 }
 
 void ShowWaiting(Parlavox& p) {
     setLight(p.frmMain(), OleColors::Yellow);
     setFlags(p, true, false, false);
+    qCDebug(lcConnection) << "waiting";
 }
 
 QString ShowConnected(Parlavox& p, SocketControl& socket) {
@@ -56,5 +60,6 @@ QString ShowConnected(Parlavox& p, SocketControl& socket) {
     FrmMain& f = p.frmMain();
     f.lblStatus->setText(line);
     setLight(f, OleColors::Green);
+    qCDebug(lcConnection) << "connected to" << p.RemoteIP << "port" << p.RemotePort;
     return line;
 }

@@ -7,6 +7,7 @@
 #include "connection/port_mapping_status.h"
 #include "connection/traffic_counters.h"
 #include "core/dialogue.h"
+#include "core/log_categories.h"
 #include "core/parlavox.h"
 #include "core/run_handler.h"
 #include "files/log_file_name.h"
@@ -26,6 +27,22 @@ QString controlMessage(const Parlavox& p, QChar kind, const QString& nickname) {
 
 QString actionHeader(const Parlavox& p) {
     return p.IdentificationText + QLatin1Char('M');
+}
+
+// The kind letter a control message carries after the identification text; null for chat text.
+QChar controlKind(const Parlavox& p, const QString& data) {
+    const QString& identification = p.IdentificationText;
+    if (!data.startsWith(identification) || data.size() <= identification.size())
+        return QChar();
+    return data.at(identification.size());
+}
+
+// Only the kind and the length: what the two people write stays out of the diagnostics.
+void logTraffic(const char* direction, QChar kind, qsizetype length) {
+    if (kind.isNull())
+        qCDebug(lcWire) << direction << "text of" << length << "characters";
+    else
+        qCDebug(lcWire) << direction << "control message" << kind << "of" << length << "characters";
 }
 
 void showChatMessage(Parlavox& p, SocketControl& socket, const QString& data) {
@@ -104,6 +121,7 @@ void SendToPeer(Parlavox& p, SocketControl& socket, const QString& text) {
             return;
         // Counted as the peer counts it: a character held in two UTF-16 units is one byte sent.
         TrafficCounter::add(*p.frmMain().lblBytesSent, socket.SendData(text));
+        logTraffic("sent", controlKind(p, text), text.size());
     });
 }
 
@@ -132,11 +150,8 @@ void HandleDroppedBytes(Parlavox& p, qint64 bytes) {
 }
 
 void HandleArrivedMessage(Parlavox& p, SocketControl& socket, const QString& data) {
-    const QString& identification = p.IdentificationText;
-    if (!data.startsWith(identification))
-        return showChatMessage(p, socket, data);
-    const QChar kind =
-        data.size() > identification.size() ? data.at(identification.size()) : QChar();
+    const QChar kind = controlKind(p, data);
+    logTraffic("received", kind, data.size());
     switch (kind.unicode()) {
     case u'S':
         return answerGreetingArrived(p, socket, data);

@@ -6,6 +6,7 @@
 #include "core/command_table.h"
 #include "core/dialogue.h"
 #include "core/history.h"
+#include "core/log_categories.h"
 #include "core/macro_substitution.h"
 #include "core/nickname_fill.h"
 #include "core/parlavox.h"
@@ -85,8 +86,10 @@ void act(Parlavox& p, const Command& command, const QString& typedKeyword) {
 void interpretLine(Parlavox& p) {
     RichTextBox& commands = *p.frmMain().rtbCommands;
     AddToHistory(p, commands);
-    if (const std::optional<QString> macro = MacroFileForLine(p, commands.Text()))
+    if (const std::optional<QString> macro = MacroFileForLine(p, commands.Text())) {
+        qCDebug(lcMacros) << "running the macro" << *macro;
         commands.LoadFile(*macro, RichTextBox::FileType::RichText);
+    }
     p.CommandArgument = commands.Text();
     const QString typedKeyword = KeywordAsTyped(p.CommandArgument);
     const Command* command = p.commandFor(typedKeyword.toUpper());

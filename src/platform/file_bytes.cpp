@@ -1,6 +1,7 @@
 #include "file_bytes.h"
 
 #include "failure.h"
+#include "log_categories.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +90,7 @@ void openRegular(QFile& file, QIODevice::OpenMode mode) {
         ::close(descriptor);
         throw openFailure(path, file.errorString(), writing);
     }
+    qCDebug(lcFiles) << (writing ? "opened for adding:" : "opened for reading:") << path;
 }
 
 QByteArray read(const QString& path) {
@@ -128,6 +130,7 @@ void writeAtomically(const QString& path, const QByteArray& bytes) {
         throw Failure(
             ErrorNumber::PathFileAccess,
             QStringLiteral("Path/File access error: %1 (%2)").arg(shown(path), file.errorString()));
+    qCDebug(lcFiles) << "written:" << path << bytes.size() << "bytes";
 }
 
 } // namespace FileBytes

@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "file_bytes.h"
 #include "line_breaks.h"
+#include "log_categories.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -166,8 +167,10 @@ QString GetPrivateProfileString(const QString& section, const QString& key,
 ProfileWrite WritePrivateProfileString(const QString& section, const QString& key,
                                        const QString& value, const QString& path) {
     std::optional<IniFile> file = readWhole(path);
-    if (!file)
+    if (!file) {
+        qCDebug(lcSettings) << "not written, no regular settings file that can be read:" << path;
         return ProfileWrite::Failed;
+    }
     QStringList& lines = file->lines;
     // A value is one line of the file, whatever it holds.
     QString oneLine = value;
@@ -194,7 +197,8 @@ ProfileWrite WritePrivateProfileString(const QString& section, const QString& ke
 
     try {
         FileBytes::writeAtomically(path, (lines.join(file->lineEnd) + file->lineEnd).toUtf8());
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+        qCDebug(lcSettings) << "not written:" << failure.description();
         return ProfileWrite::Failed;
     }
     return ProfileWrite::Written;

@@ -1,6 +1,7 @@
 #include "rtf_reader.h"
 
 #include "code_page.h"
+#include "log_categories.h"
 #include "rich_document_builder.h"
 #include "rtf_conventions.h"
 #include "rtf_keywords.h"
@@ -119,6 +120,8 @@ public:
                 text();
             }
         }
+        if (!done_)
+            qCDebug(lcRtf) << "the document ends before its closing brace";
         refresh();
         return builder_.finish();
     }
@@ -132,8 +135,11 @@ private:
             stack_.push_back(initial_);
         else if (stack_.size() < MaxDepth)
             stack_.push_back(stack_.back());
-        else
+        else {
+            if (overflow_ == 0)
+                qCDebug(lcRtf) << "groups nested deeper than" << MaxDepth << "read as their parent";
             ++overflow_;
+        }
     }
 
     void closeGroup() {
@@ -662,6 +668,8 @@ RichDocument read(QByteArrayView rtf) {
             .read();
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(rtf);
+    if (utf8.hasError())
+        qCDebug(lcRtf) << "plain text that is not UTF-8, read in the Greek code page";
     return plainTextDocument(utf8.hasError() ? CodePage::greek().decode(rtf) : text, {});
 }
 

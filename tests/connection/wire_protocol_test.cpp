@@ -1,6 +1,9 @@
 #include "connection/wire_protocol.h"
 
+#include "core/log_categories.h"
 #include "two_copies.h"
+
+#include <QLoggingCategory>
 
 using namespace TwoCopies;
 
@@ -13,6 +16,35 @@ QString rtf(const QString& text) {
     return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}\r\n\\pard ") + text +
            QStringLiteral("\\par\r\n}\r\n");
 }
+
+QStringList& wireMessages() {
+    static QStringList messages;
+    return messages;
+}
+
+void keepWireMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (QByteArrayView(context.category) == "parlavox.wire")
+        wireMessages() << message;
+}
+
+// Switches the wire diagnostics on and keeps what they write, for as long as it lives.
+class WireLog {
+public:
+    WireLog()
+        : previous_(qInstallMessageHandler(keepWireMessage)) {
+        wireMessages().clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("parlavox.wire.debug=true"));
+    }
+    ~WireLog() {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous_);
+    }
+    WireLog(const WireLog&) = delete;
+    WireLog& operator=(const WireLog&) = delete;
+
+private:
+    QtMessageHandler previous_;
+};
 
 } // namespace
 
@@ -30,6 +62,8 @@ private slots:
     void aLongNicknameIsCutToANameOfItsOwn();
     void eachKindOfMessage_data();
     void eachKindOfMessage();
+    void arrivalsAreLoggedByKindNeverByContent_data();
+    void arrivalsAreLoggedByKindNeverByContent();
 
 private:
     std::unique_ptr<TestCopy> copy;
@@ -158,6 +192,29 @@ void WireProtocolTest::eachKindOfMessage() {
     if (nickname != QStringLiteral("Old"))
         QCOMPARE(copy->f().lblRemoteNickname->text(), nickname);
     QVERIFY(!p.NextEntryIsRemote && !p.NextEntryIsAction);
+}
+
+void WireProtocolTest::arrivalsAreLoggedByKindNeverByContent_data() {
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("chat message") << rtf("secret") << "text";
+    QTest::newRow("action message") << Id + 'M' + rtf("secret") << "control message 'M'";
+    QTest::newRow("caller greeting") << Id + "Csecret" + Nul << "control message 'C'";
+}
+
+void WireProtocolTest::arrivalsAreLoggedByKindNeverByContent() {
+    QFETCH(QString, data);
+    QFETCH(QString, kind);
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QVERIFY(!lcWire().isDebugEnabled());
+    {
+        const WireLog log;
+        HandleArrivedMessage(copy->p(), *copy->f().sckControl, data);
+    }
+    const QString line = QStringLiteral("received ") + kind + QStringLiteral(" of ") +
+                         QString::number(data.size()) + QStringLiteral(" characters");
+    QCOMPARE(wireMessages(), QStringList{line});
 }
 
 QTEST_MAIN(WireProtocolTest)

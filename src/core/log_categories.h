@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Diagnostics of the chat's subsystems, silent unless switched on with QT_LOGGING_RULES (for
+// instance "parlavox.wire.debug=true"); only warnings show by default.
+Q_DECLARE_LOGGING_CATEGORY(lcConnection)
+Q_DECLARE_LOGGING_CATEGORY(lcMacros)
+Q_DECLARE_LOGGING_CATEGORY(lcWire)

@@ -1,0 +1,5 @@
+#include "log_categories.h"
+
+Q_LOGGING_CATEGORY(lcFiles, "parlavox.files", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcRtf, "parlavox.rtf", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcSettings, "parlavox.settings", QtWarningMsg)
