@@ -288,3 +288,26 @@ void RunMenuItem(Parlavox& p, const CommandRow& row) {
     p.DialogueEntry.clear();
     command.procedure(p, *f.sckControl, *f.rtbData, *f.rtbCommands, false);
 }
+
+const std::vector<MainWindowDesign::MenuItem>& menuItems() {
+    static const std::vector<MainWindowDesign::MenuItem> table = [] {
+        const std::vector<MainWindowDesign::MenuItem> titles{{"mnuFile", {}, 31010, false},
+                                                             {"mnuComm", {}, 33010, false},
+                                                             {"mnuFormat", {}, 35010, false},
+                                                             {"mnuTools", {}, 37010, false},
+                                                             {"mnuHelp", {}, 39010, false}};
+        std::vector<MainWindowDesign::MenuItem> items;
+        for (const MainWindowDesign::MenuItem& title : titles) {
+            items.push_back(title);
+            for (const CommandRow& row : commandRows()) {
+                if (!row.menu.name || !QByteArray(row.menu.name).startsWith(title.name))
+                    continue;
+                if (row.afterSeparator)
+                    items.push_back({nullptr, {}, 0, false});
+                items.push_back(row.menu);
+            }
+        }
+        return items;
+    }();
+    return table;
+}

@@ -48,5 +48,7 @@ const std::vector<CommandRow>& commandRows();
 // The keyword row whose English or Greek keyword is exactly this upper-cased first word; null
 // for none.
 const Command* findCommand(const QString& keyword);
+// The menu titles with the rows' items under them, each under the title its name begins with.
+const std::vector<MainWindowDesign::MenuItem>& menuItems();
 // Runs what a click on the row's menu item does.
 void RunMenuItem(Parlavox& p, const CommandRow& row);

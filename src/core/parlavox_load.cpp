@@ -19,7 +19,7 @@ void Parlavox::start() {
 
 void Parlavox::load() {
     FontSetup::install();
-    frmMain_ = std::make_unique<FrmMain>();
+    frmMain_ = std::make_unique<FrmMain>(menuItems());
     arrivalPump_ = std::make_unique<ArrivalPump>(*this, *frmMain_->sckControl);
     commandFor = findCommand;
     WireMainWindow(*this);

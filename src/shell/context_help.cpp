@@ -2,7 +2,7 @@
 
 #include "core/parlavox.h"
 #include "platform/help_viewer.h"
-#include "shell/main_window_design.h"
+#include "shell/frm_main.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -10,8 +10,8 @@
 
 namespace {
 
-int menuHelpNumber(const QString& name) {
-    for (const MainWindowDesign::MenuItem& item : MainWindowDesign::menuItems()) {
+int menuHelpNumber(const FrmMain& f, const QString& name) {
+    for (const MainWindowDesign::MenuItem& item : f.menuItems()) {
         if (item.name && name == QLatin1String(item.name))
             return item.helpNumber;
     }
@@ -33,7 +33,8 @@ protected:
             static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
             return false;
         const QAction* item = menu_.activeAction();
-        const int number = menuHelpNumber(item ? item->objectName() : menu_.objectName());
+        const int number =
+            menuHelpNumber(p_.frmMain(), item ? item->objectName() : menu_.objectName());
         if (number == 0)
             return false;
         // An open menu would keep the mouse and keyboard away from the topic's popup.

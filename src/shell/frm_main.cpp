@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -37,8 +38,9 @@ static void initResources() {
     Q_INIT_RESOURCE(resources);
 }
 
-FrmMain::FrmMain(QWidget* parent)
-    : QMainWindow(parent) {
+FrmMain::FrmMain(std::vector<MainWindowDesign::MenuItem> menu, QWidget* parent)
+    : QMainWindow(parent)
+    , menu_(std::move(menu)) {
     initResources();
     setWindowIcon(ProgramIcon::icon());
     buildElements();
@@ -173,7 +175,7 @@ void FrmMain::buildMenus() {
     static const QStringList menuTitles{QStringLiteral("mnuFile"), QStringLiteral("mnuComm"),
                                         QStringLiteral("mnuFormat"), QStringLiteral("mnuTools"),
                                         QStringLiteral("mnuHelp")};
-    for (const MainWindowDesign::MenuItem& item : MainWindowDesign::menuItems()) {
+    for (const MainWindowDesign::MenuItem& item : menu_) {
         if (!item.name) {
             current->addSeparator();
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/main_window_design.h"
+
 #include <QMainWindow>
 
 #include <vector>
@@ -21,11 +23,14 @@ class FrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit FrmMain(QWidget* parent = nullptr);
+    // The menu comes from the command rows, which the window does not know.
+    explicit FrmMain(std::vector<MainWindowDesign::MenuItem> menu, QWidget* parent = nullptr);
     ~FrmMain() override;
 
     // Twips (1/1440 inch) at the screen's resolution.
     int twipsToPixels(int twips) const;
+    // The menu titles and items in menu order; a null name is a separator.
+    const std::vector<MainWindowDesign::MenuItem>& menuItems() const { return menu_; }
 
     // The close request from anywhere but code is routed to the exit question; an unload from
     // code passes.
@@ -115,6 +120,7 @@ private:
     // The window around a client area of the design size, below the menu bar.
     QSize designSize() const;
 
+    std::vector<MainWindowDesign::MenuItem> menu_;
     bool unloading_ = false;
     bool shownBefore_ = false;
 };

@@ -53,27 +53,4 @@ const Element& element(const QString& name) {
     throw std::out_of_range("no such element");
 }
 
-const std::vector<MenuItem>& menuItems() {
-    static const std::vector<MenuItem> table = [] {
-        const std::vector<MenuItem> titles{{"mnuFile", {}, 31010, false},
-                                           {"mnuComm", {}, 33010, false},
-                                           {"mnuFormat", {}, 35010, false},
-                                           {"mnuTools", {}, 37010, false},
-                                           {"mnuHelp", {}, 39010, false}};
-        std::vector<MenuItem> items;
-        for (const MenuItem& title : titles) {
-            items.push_back(title);
-            for (const CommandRow& row : commandRows()) {
-                if (!row.menu.name || !QByteArray(row.menu.name).startsWith(title.name))
-                    continue;
-                if (row.afterSeparator)
-                    items.push_back({nullptr, {}, 0, false});
-                items.push_back(row.menu);
-            }
-        }
-        return items;
-    }();
-    return table;
-}
-
 } // namespace MainWindowDesign

@@ -39,7 +39,5 @@ struct MenuItem {
 
 const std::vector<Element>& elements();
 const Element& element(const QString& name);
-// The titles with the command rows' items under them, each under the title its name begins with.
-const std::vector<MenuItem>& menuItems();
 
 } // namespace MainWindowDesign

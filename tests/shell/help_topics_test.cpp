@@ -1,3 +1,4 @@
+#include "core/command_table.h"
 #include "macros/macro_editor_design.h"
 #include "platform/help_file.h"
 #include "shell/about_box_design.h"
@@ -17,7 +18,7 @@ std::set<int> numbersInTheInterface() {
     std::set<int> numbers;
     for (const MainWindowDesign::Element& element : MainWindowDesign::elements())
         numbers.insert(element.helpNumber);
-    for (const MainWindowDesign::MenuItem& item : MainWindowDesign::menuItems()) {
+    for (const MainWindowDesign::MenuItem& item : menuItems()) {
         if (item.name)
             numbers.insert(item.helpNumber);
     }
