@@ -1,7 +1,5 @@
 #include "macro_editor_design.h"
 
-#include <stdexcept>
-
 namespace MacroEditorDesign {
 
 const std::vector<Element>& elements() {
@@ -25,11 +23,7 @@ const std::vector<Element>& elements() {
 }
 
 const Element& element(const QString& name) {
-    for (const Element& e : elements()) {
-        if (name == QLatin1String(e.name))
-            return e;
-    }
-    throw std::out_of_range("no such element of the macro editor");
+    return FindElement(elements(), name);
 }
 
 } // namespace MacroEditorDesign

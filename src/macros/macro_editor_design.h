@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/form_design.h"
+
 #include <QString>
 
 #include <vector>
@@ -10,15 +12,7 @@ namespace MacroEditorDesign {
 inline constexpr int ClientWidth = 6732;
 inline constexpr int ClientHeight = 6132;
 
-struct Element {
-    const char* name;
-    int left;
-    int top;
-    int width;
-    int height;
-    int tabIndex;
-    int helpNumber; // 0: no What's This topic
-};
+using Element = FormElement;
 
 // In tab order.
 const std::vector<Element>& elements();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/form_design.h"
 #include "platform/ole_color.h"
 
 #include <vector>
@@ -10,15 +11,7 @@ namespace AboutBoxDesign {
 inline constexpr int ClientWidth = 5772;
 inline constexpr int ClientHeight = 3372;
 
-struct Element {
-    const char* name;
-    int left;
-    int top;
-    int width;
-    int height;
-    int tabIndex;   // -1: not a tab stop
-    int helpNumber; // What's This topic; 0: none
-};
+using Element = FormElement;
 
 // The etched rule between the description and the terms notice: a grey line over a white one.
 struct Rule {

@@ -1,10 +1,6 @@
 #include "main_window_design.h"
 
-#include "core/command_table.h"
-
-#include <QByteArray>
-
-#include <stdexcept>
+#include "platform/form_design.h"
 
 namespace MainWindowDesign {
 
@@ -46,11 +42,7 @@ const std::vector<Element>& elements() {
 }
 
 const Element& element(const QString& name) {
-    for (const Element& e : elements()) {
-        if (name == QLatin1String(e.name))
-            return e;
-    }
-    throw std::out_of_range("no such element");
+    return FindElement(elements(), name);
 }
 
 } // namespace MainWindowDesign
