@@ -16,8 +16,13 @@ using namespace TwoCopies;
 
 namespace {
 
-// How long the window may go without running a zero-delay timer while it handles a flood.
+// How long the window may go without running a zero-delay timer while it handles a flood. The
+// sanitizers slow every step several times over; the plain build holds the real bound.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 AnswerWithinMs = 8000;
+#else
 constexpr qint64 AnswerWithinMs = 2000;
+#endif
 // The receive buffer holds at most its message bound and one read from the socket.
 constexpr qsizetype SocketReadBytes = 1 << 20;
 
