@@ -2,6 +2,8 @@
 
 #include "platform/rtf_writer.h"
 
+#include <algorithm>
+
 namespace {
 
 const char16_t* const greekWords[] = {u"καλημέρα", u"τι",  u"κάνεις", u"σήμερα", u"ΕΓΏ",
@@ -54,6 +56,35 @@ RichDocument largeDocument(std::mt19937& random) {
     while (Rtf::write(document).size() < 1024 * 1024) {
         for (int i = 0; i < 500; ++i)
             document.paragraphs.append(randomParagraph(random, 1 + int(random() % 6)));
+    }
+    return document;
+}
+
+RichDocument chatDialogue(std::mt19937& random, qsizetype rtfBytes) {
+    CharFormat stamp;
+    stamp.fontName = QStringLiteral("Arial");
+    stamp.size = 7;
+    CharFormat label = stamp;
+    label.size = 8;
+    label.bold = true;
+    RichDocument document;
+    // Written in steps, since only the writer knows how long the RTF of a document is.
+    for (qsizetype written = 0; written < rtfBytes; written = Rtf::write(document).size()) {
+        const qsizetype entries = std::max<qsizetype>(1000, (rtfBytes - written) / 250);
+        for (qsizetype i = 0; i < entries; ++i) {
+            const qsizetype entry = document.paragraphs.size();
+            const int seconds = int(entry % 86'400);
+            label.color = entry % 2 ? OleColor(0x800000) : OleColor(0x000080);
+            RichParagraph paragraph = randomParagraph(random, 1 + int(random() % 2));
+            paragraph.runs.prepend(
+                TextRun{entry % 2 ? QStringLiteral("<Peer>") : QStringLiteral("<Bench>"), label});
+            paragraph.runs.prepend(TextRun{QStringLiteral("[2026-12-18_%1:%2:%3]")
+                                               .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                                               .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                                               .arg(seconds % 60, 2, 10, QLatin1Char('0')),
+                                           stamp});
+            document.paragraphs.append(std::move(paragraph));
+        }
     }
     return document;
 }

@@ -12,5 +12,8 @@ CharFormat randomFormat(std::mt19937& random);
 RichParagraph randomParagraph(std::mt19937& random, int runs);
 // Paragraphs of one to six runs, until the document's RTF passes 1 MiB.
 RichDocument largeDocument(std::mt19937& random);
+// A saved dialogue: each entry a stamp, the nickname of one of two people and a message of one or
+// two runs, until its RTF passes the given size.
+RichDocument chatDialogue(std::mt19937& random, qsizetype rtfBytes);
 
 } // namespace SampleDocuments
