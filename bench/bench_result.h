@@ -9,7 +9,12 @@
 
 namespace BenchResult {
 
-enum class Holds { Yes, No, NoGoal };
+// FloorTooSlow: the program beat its floor by more than noise allows, so the floor is not the
+// cheapest way to do the work and the row could not show the program getting slower.
+enum class Holds { Yes, No, NoGoal, FloorTooSlow };
+
+// Below this, cost / floor cost says that the floor does more than it must.
+constexpr double LowestHonestRatio = 0.9;
 
 // Three significant digits at most, without exponents: 0.594, 12.3, 355, 1685.
 inline std::string number(double value) {
@@ -50,23 +55,39 @@ inline std::string atMost(double goal) {
 inline void row(const char* benchmark, const std::string& figure, const std::string& measured,
                 const std::string& floor, const std::string& ratio, const std::string& goal,
                 Holds holds) {
-    const char* verdict = holds == Holds::Yes ? "yes" : holds == Holds::No ? "NO" : "—";
+    const char* verdict = holds == Holds::Yes            ? "yes"
+                          : holds == Holds::No           ? "NO"
+                          : holds == Holds::FloorTooSlow ? "BENCHMARK BUG: floor slower"
+                                                         : "—";
     std::printf("RESULT|%s|%s|%s|%s|%s|%s|%s\n", benchmark, figure.c_str(), measured.c_str(),
                 floor.c_str(), ratio.c_str(), goal.c_str(), verdict);
     std::fflush(stdout);
+}
+
+inline Holds holdsAtMost(double ratio, double goal) {
+    if (ratio < LowestHonestRatio)
+        return Holds::FloorTooSlow;
+    return ratio <= goal ? Holds::Yes : Holds::No;
 }
 
 // The usual row: a cost beside its floor, with the goal on cost / floor cost.
 inline void costRow(const char* benchmark, const std::string& figure, const std::string& measured,
                     const std::string& floor, double ratio, double goal) {
     row(benchmark, figure, measured, floor, times(ratio), atMost(goal) + " floor",
-        ratio <= goal ? Holds::Yes : Holds::No);
+        holdsAtMost(ratio, goal));
 }
 
 // A figure the earlier work set no goal for: measured and shown, nothing to hold.
 inline void reportRow(const char* benchmark, const std::string& figure, const std::string& measured,
                       const std::string& floor = "—", const std::string& ratio = "—") {
     row(benchmark, figure, measured, floor, ratio, "none (reported)", Holds::NoGoal);
+}
+
+// A figure without a goal beside a floor: a ratio below the honest one is still flagged.
+inline void reportRow(const char* benchmark, const std::string& figure, const std::string& measured,
+                      const std::string& floor, double ratio) {
+    row(benchmark, figure, measured, floor, times(ratio), "none (reported)",
+        ratio < LowestHonestRatio ? Holds::FloorTooSlow : Holds::NoGoal);
 }
 
 } // namespace BenchResult

@@ -1,10 +1,15 @@
 // dialogue_bench: what an entry costs as the dialogue grows. Entries go into the shown dialogue
-// box through AppendToDialogue (stamps on, logging on); the floor inserts the same runs with a
-// QTextCursor into a shown QTextEdit of the same size, without RTF or log. Each side runs in a
-// child process of its own, so that their resident memory can be compared.
+// box through AppendToDialogue (stamps on, logging on), the event loop running after each. Each
+// side runs in a child process of its own, so that their resident memory can be compared.
+//
+// Floor: the same runs inserted with a QTextCursor into a shown QTextEdit of the same size, one
+// edit block per entry, the caret left at the end and only scrolled to, without RTF or log; its
+// event loop runs once per frame of the screen, so that Qt merges the repaints between two frames
+// into one (the program holds its own repaints to one per frame).
 #include "bench_result.h"
 #include "core/dialogue.h"
 #include "core/parlavox.h"
+#include "floor_format.h"
 #include "platform/common_dialogs.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
@@ -63,10 +68,15 @@ std::vector<RichDocument> sampleEntries() {
     return entries;
 }
 
+constexpr int FrameMs = 16;
+
 // Appends count entries with append(i), printing the cost per entry of the last ones before each
-// checkpoint and, at the end, the resident memory.
-template <class Append> void measure(Append&& append) {
+// checkpoint and, at the end, the resident memory. The event loop runs after every entry, or
+// only once a frame has passed since it last ran.
+template <class Append> void measure(Append&& append, bool oncePerFrame) {
     QElapsedTimer timer;
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
     const int last = Checkpoints.back();
     for (int i = 0; i < last; ++i) {
         const bool timed = std::any_of(Checkpoints.begin(), Checkpoints.end(),
@@ -75,7 +85,10 @@ template <class Append> void measure(Append&& append) {
             timer.start();
         append(i);
         // The event loop runs between two entries, as it does in a chat; layout finishes there.
-        QCoreApplication::processEvents();
+        if (!oncePerFrame || sinceEvents.elapsed() >= FrameMs) {
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
         if (std::find(Checkpoints.begin(), Checkpoints.end(), i + 1) != Checkpoints.end())
             std::printf("cost %d %.6f\n", i + 1, double(timer.nsecsElapsed()) / 1e6 / Measured);
     }
@@ -99,18 +112,6 @@ QSize dialogueSize(const QWidget& window) {
     return QSize(qRound(design.width * dpi / 1440.0), qRound(design.height * dpi / 1440.0));
 }
 
-QTextCharFormat toTextFormat(const CharFormat& format) {
-    QTextCharFormat result;
-    result.setFontFamilies({format.fontName});
-    result.setFontPointSize(format.size);
-    result.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
-    result.setFontItalic(format.italic);
-    result.setFontUnderline(format.underline);
-    result.setFontStrikeOut(format.strikethrough);
-    result.setForeground(toQColor(format.color.value_or(0), QPalette()));
-    return result;
-}
-
 int runFloor() {
     QTextEdit box;
     QFont font(QStringLiteral("Tahoma"));
@@ -120,31 +121,35 @@ int runFloor() {
     box.resize(dialogueSize(box));
     box.show();
     waitUntilExposed(box);
+    box.moveCursor(QTextCursor::End);
     const std::vector<RichDocument> entries = sampleEntries();
     CharFormat stampFormat;
     stampFormat.fontName = QStringLiteral("Arial");
     stampFormat.size = 7;
     CharFormat labelFormat = stampFormat;
     labelFormat.size = 8;
-    const QTextCharFormat stamp = toTextFormat(stampFormat);
-    const QTextCharFormat label = toTextFormat(labelFormat);
-    measure([&](int i) {
-        const QDateTime now = QDateTime::currentDateTime();
-        QTextCursor cursor(box.document());
-        cursor.movePosition(QTextCursor::End);
-        // One edit block, so that the entry is laid out once.
-        cursor.beginEditBlock();
-        if (!box.document()->isEmpty())
-            cursor.insertBlock();
-        cursor.insertText(QLatin1Char('[') + now.toString(QStringLiteral("yyyy-MM-dd_HH:mm:ss")) +
-                              QLatin1Char(']'),
-                          stamp);
-        cursor.insertText(i % 2 ? QStringLiteral("<Peer>") : QStringLiteral("<Bench>"), label);
-        for (const TextRun& run : entries[std::size_t(i) % entries.size()].paragraphs[0].runs)
-            cursor.insertText(run.text, toTextFormat(run.format));
-        cursor.endEditBlock();
-        box.setTextCursor(cursor);
-    });
+    const QTextCharFormat stamp = floorFormat(stampFormat);
+    const QTextCharFormat label = floorFormat(labelFormat);
+    measure(
+        [&](int i) {
+            const QDateTime now = QDateTime::currentDateTime();
+            QTextCursor cursor(box.document());
+            cursor.movePosition(QTextCursor::End);
+            // One edit block, so that the entry is laid out once.
+            cursor.beginEditBlock();
+            if (!box.document()->isEmpty())
+                cursor.insertBlock();
+            cursor.insertText(QLatin1Char('[') +
+                                  now.toString(QStringLiteral("yyyy-MM-dd_HH:mm:ss")) +
+                                  QLatin1Char(']'),
+                              stamp);
+            cursor.insertText(i % 2 ? QStringLiteral("<Peer>") : QStringLiteral("<Bench>"), label);
+            for (const TextRun& run : entries[std::size_t(i) % entries.size()].paragraphs[0].runs)
+                cursor.insertText(run.text, floorFormat(run.format));
+            cursor.endEditBlock();
+            box.ensureCursorVisible();
+        },
+        true);
     return 0;
 }
 
@@ -210,11 +215,13 @@ int runOurs() {
     std::vector<QString> entries;
     for (const RichDocument& entry : sampleEntries())
         entries.push_back(Rtf::write(entry));
-    measure([&](int i) {
-        p.NextEntryIsRemote = i % 2 == 1;
-        AppendToDialogue(p, *f.rtbData, entries[std::size_t(i) % entries.size()], *f.rtbCommands,
-                         true, *f.sckControl);
-    });
+    measure(
+        [&](int i) {
+            p.NextEntryIsRemote = i % 2 == 1;
+            AppendToDialogue(p, *f.rtbData, entries[std::size_t(i) % entries.size()],
+                             *f.rtbCommands, true, *f.sckControl);
+        },
+        false);
     std::fprintf(stderr, "dialogue_bench: log of %lld bytes\n",
                  QFileInfo(QDir(folder.path()).filePath(QStringLiteral("logs/Peer.txt"))).size());
     return 0;
@@ -255,14 +262,14 @@ int report() {
     for (const int point : Checkpoints) {
         costRow(bench, "cost per entry at " + grouped(point), withUnit(ours->cost.at(point), "ms"),
                 withUnit(floor->cost.at(point), "ms"), ours->cost.at(point) / floor->cost.at(point),
-                2);
+                1.25);
     }
     const int first = Checkpoints.front();
     const int last = Checkpoints.back();
     const double floorGrowth = floor->cost.at(last) / floor->cost.at(first);
     const double growth = ours->cost.at(last) / ours->cost.at(first);
     row(bench, "growth of the cost, " + grouped(last) + " : " + grouped(first), times(growth),
-        times(floorGrowth), "—", atMost(1.5), growth <= 1.5 ? Holds::Yes : Holds::No);
+        times(floorGrowth), "—", atMost(1.2), growth <= 1.2 ? Holds::Yes : Holds::No);
     costRow(bench, "resident memory at " + grouped(last), withUnit(ours->residentMiB, "MiB"),
             withUnit(floor->residentMiB, "MiB"), ours->residentMiB / floor->residentMiB, 1.5);
     return 0;

@@ -1,8 +1,11 @@
 // Message latency between two copies of the program in one process, from Enter in one copy's
 // command box (the line already typed) to the entry in the other copy's dialogue box (both windows
-// shown), beside a floor measured in the same run: a raw QTcpSocket round trip of the same bytes
-// plus a bare QTextCursor insertion of the same entry into a shown QTextEdit. Then a burst of
-// messages sent as fast as the sender can, beside the same number of bare insertions.
+// shown), beside a floor measured in the same run. Then a burst of messages sent as fast as the
+// sender can, beside the same number of bare insertions.
+//
+// Floor: a raw QTcpSocket round trip of the same bytes, then the entry's two runs inserted into a
+// shown QTextEdit in one edit block, the caret left at the end and only scrolled to; Qt merges
+// the repaints of a burst's insertions into one when the event loop runs at its end.
 #include "bench_result.h"
 #include "core/parlavox.h"
 #include "platform/prompter.h"
@@ -107,6 +110,7 @@ double percentile(std::vector<double> values, double fraction) {
 void insertEntry(QTextEdit& edit, const QString& label, const QString& text) {
     QTextCursor cursor(edit.document());
     cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
     if (!edit.document()->isEmpty())
         cursor.insertBlock();
     QTextCharFormat labelFormat;
@@ -117,8 +121,9 @@ void insertEntry(QTextEdit& edit, const QString& label, const QString& text) {
     textFormat.setFontFamilies({QStringLiteral("Tahoma")});
     textFormat.setFontPointSize(10);
     cursor.insertText(text, textFormat);
-    // The dialogue puts its caret after every entry, which scrolls the entry into view.
-    edit.setTextCursor(cursor);
+    cursor.endEditBlock();
+    // The caret, at the end before the entry, stays there; the entry is scrolled into view.
+    edit.ensureCursorVisible();
 }
 
 // Runs the repaints and posted events one measurement leaves behind before the next begins, so
@@ -128,11 +133,14 @@ void settle() {
         QCoreApplication::processEvents();
 }
 
-// The same bytes over a raw loopback connection and back, then the same entry inserted.
+// The same bytes over a raw loopback connection and back (or only there, for the receiving copy
+// alone), then the same entry inserted.
 struct Floor {
     QTcpServer server;
     QTcpSocket client;
     QTcpSocket* echo = nullptr;
+    bool echoing = true;
+    qsizetype arrived = 0;
     QTextEdit edit;
 
     bool open() {
@@ -142,10 +150,15 @@ struct Floor {
         if (!runUntil([this] { return server.hasPendingConnections(); }))
             return false;
         echo = server.nextPendingConnection();
-        QObject::connect(echo, &QTcpSocket::readyRead, echo,
-                         [this] { echo->write(echo->readAll()); });
+        QObject::connect(echo, &QTcpSocket::readyRead, echo, [this] {
+            const QByteArray bytes = echo->readAll();
+            arrived += bytes.size();
+            if (echoing)
+                echo->write(bytes);
+        });
         edit.resize(600, 400);
         edit.show();
+        edit.moveCursor(QTextCursor::End);
         return runUntil([this] { return client.state() == QAbstractSocket::ConnectedState; });
     }
 
@@ -160,6 +173,19 @@ struct Floor {
         });
         insertEntry(edit, QStringLiteral("<Bob>"), text);
         return double(timer.nsecsElapsed()) / 1e6;
+    }
+
+    double oneWay(const QByteArray& bytes, const QString& text) {
+        echoing = false;
+        arrived = 0;
+        QElapsedTimer timer;
+        timer.start();
+        client.write(bytes);
+        runUntil([&] { return arrived >= bytes.size(); });
+        insertEntry(edit, QStringLiteral("<Bob>"), text);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        echoing = true;
+        return ms;
     }
 };
 
@@ -210,6 +236,7 @@ int main(int argc, char** argv) {
     std::vector<double> latencies;
     std::vector<double> receiving;
     std::vector<double> floors;
+    std::vector<double> oneWayFloors;
     for (int i = 0; i < LatencyMessages; ++i) {
         const QString text = QStringLiteral("message number %1 of the latency run").arg(i);
         bob.type(text);
@@ -228,6 +255,8 @@ int main(int argc, char** argv) {
         }
         latencies.push_back(double(timer.nsecsElapsed()) / 1e6);
 
+        settle();
+        oneWayFloors.push_back(floor.oneWay(wire, text));
         settle();
         const int carolBefore = shownByCarol.characterCount();
         timer.restart();
@@ -253,6 +282,7 @@ int main(int argc, char** argv) {
     QTextEdit bare;
     bare.resize(600, 400);
     bare.show();
+    bare.moveCursor(QTextCursor::End);
     settle();
     QElapsedTimer insertions;
     insertions.start();
@@ -262,13 +292,14 @@ int main(int argc, char** argv) {
     const double insertionsMs = double(insertions.nsecsElapsed()) / 1e6;
 
     std::printf("(%d messages for the latencies; floor: a raw loopback round trip of the same "
-                "bytes and a bare insertion of the entry)\n",
+                "bytes, one way for the receiving copy alone, and a bare insertion of the entry "
+                "in one edit block)\n",
                 LatencyMessages);
-    printRow({"median latency", percentile(latencies, 0.5), percentile(floors, 0.5), 2});
+    printRow({"median latency", percentile(latencies, 0.5), percentile(floors, 0.5), 1.25});
     printRow({"99th percentile latency", percentile(latencies, 0.99), percentile(floors, 0.99), 2});
-    printRow(
-        {"median, receiving copy only", percentile(receiving, 0.5), percentile(floors, 0.5), 2});
-    printRow({"burst of 10,000 until the last is shown", burstMs, insertionsMs, 3});
+    printRow({"median, receiving copy only", percentile(receiving, 0.5),
+              percentile(oneWayFloors, 0.5), 1.25});
+    printRow({"burst of 10,000 until the last is shown", burstMs, insertionsMs, 1.5});
     const bool noneLost = allShown && burstShown == BurstMessages;
     BenchResult::row("message latency", "burst messages shown", std::to_string(burstShown),
                      std::to_string(BurstMessages) + " sent", "—", "all shown",

@@ -1,9 +1,16 @@
 // Building the rich text box's document, in a shown box, from a 1 MiB RTF document and from
-// 10,000 short chat lines, each beside the floor: QTextCursor::insertText of the same characters
-// into a shown plain QTextEdit, run just before it. Every build ends with the caret at the end,
-// which lays the document out up to there, as the program does after loading or appending.
-// Figures are medians of several runs. No goal was set for these: they show where the time goes.
+// 10,000 short chat lines, each beside its floor, run just before it. Every build ends with the
+// caret at the end, which lays the document out up to there, as the program does after loading or
+// appending. Figures are medians of several runs. No goal was set for these: they show where the
+// time goes.
+//
+// Floors, in a shown plain QTextEdit:
+// - building: the same runs with their formats inserted by one QTextCursor in one edit block;
+// - appending: each entry's runs with their formats in an edit block of its own, the caret left
+//   at the end, where the insertions take it, and only scrolled to;
+// - reading back: QTextEdit::toPlainText.
 #include "bench_result.h"
+#include "floor_format.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
@@ -75,17 +82,36 @@ void printRow(const char* name, qsizetype bytes, const Timing& timing) {
     reportRow("rich text box", name,
               withUnit(timing.seconds * 1000, "ms") + " (" +
                   withUnit(megabytes / timing.seconds, "MB/s") + ")",
-              withUnit(timing.floorSeconds * 1000, "ms"),
-              times(timing.seconds / timing.floorSeconds));
+              withUnit(timing.floorSeconds * 1000, "ms"), timing.seconds / timing.floorSeconds);
 }
 
 void caretToEnd(RichTextBox& box) {
     box.setSelStart(std::numeric_limits<int>::max());
 }
 
+// A caret already at the end, as after appending there, is only scrolled to.
 void floorCaretToEnd(QTextEdit& edit) {
-    edit.moveCursor(QTextCursor::End);
+    if (!edit.textCursor().atEnd())
+        edit.moveCursor(QTextCursor::End);
     edit.ensureCursorVisible();
+}
+
+// The paragraphs' runs at the cursor, a paragraph break before each but the first.
+void floorInsert(QTextCursor& cursor, const RichDocument& document) {
+    for (qsizetype i = 0; i < document.paragraphs.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        for (const TextRun& run : document.paragraphs[i].runs)
+            cursor.insertText(run.text, floorFormat(run.format));
+    }
+}
+
+void floorAppend(QTextEdit& edit, const RichDocument& document) {
+    QTextCursor cursor(edit.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    floorInsert(cursor, document);
+    cursor.endEditBlock();
 }
 
 } // namespace
@@ -98,13 +124,10 @@ int main(int argc, char* argv[]) {
     std::mt19937 random(2000);
     const RichDocument document = largeDocument(random);
     const QString documentRtf = Rtf::write(document);
-    const QString documentText = document.plainText();
     QList<RichDocument> entries;
-    QList<QString> entryTexts;
     qsizetype entryBytes = 0;
     for (int i = 0; i < ChatLines; ++i) {
         entries.append(dialogueEntry(random));
-        entryTexts.append(entries.back().paragraphs.last().text());
         entryBytes += Rtf::write(entries.back()).size();
     }
 
@@ -131,7 +154,7 @@ int main(int argc, char* argv[]) {
                      caretToEnd(box);
                  },
                  [&] {
-                     floor.textCursor().insertText(documentText);
+                     floorAppend(floor, document);
                      floorCaretToEnd(floor);
                  }));
     printRow("setRichDocument 1 MiB (no parse)", documentRtf.size(),
@@ -142,7 +165,7 @@ int main(int argc, char* argv[]) {
                      caretToEnd(box);
                  },
                  [&] {
-                     floor.textCursor().insertText(documentText);
+                     floorAppend(floor, document);
                      floorCaretToEnd(floor);
                  }));
     box.setTextRTF(documentRtf);
@@ -156,11 +179,8 @@ int main(int argc, char* argv[]) {
         }
     };
     const auto floorAppendAll = [&] {
-        for (const QString& text : entryTexts) {
-            QTextCursor cursor(floor.document());
-            cursor.movePosition(QTextCursor::End);
-            cursor.insertBlock();
-            cursor.insertText(text);
+        for (const RichDocument& entry : entries) {
+            floorAppend(floor, entry);
             floorCaretToEnd(floor);
         }
     };
@@ -171,20 +191,14 @@ int main(int argc, char* argv[]) {
     // (each append's leading paragraph break ends the block before it).
     empty();
     RichDocument held{{RichParagraph{}}};
-    QString floorHeld;
     for (int i = 0; i < 9; ++i) {
-        for (qsizetype entry = 0; entry < entries.size(); ++entry) {
-            held.paragraphs.append(entries[entry].paragraphs.last());
-            floorHeld += u'\n' + entryTexts[entry];
-        }
+        for (const RichDocument& entry : entries)
+            held.paragraphs.append(entry.paragraphs.last());
     }
     box.appendDocument(held);
     caretToEnd(box);
-    {
-        QTextCursor cursor(floor.document());
-        cursor.insertText(floorHeld);
-        floorCaretToEnd(floor);
-    }
+    floorAppend(floor, held);
+    floorCaretToEnd(floor);
     QApplication::processEvents();
     const Timing late{secondsOf(appendAll), secondsOf(floorAppendAll)};
     printRow("appendDocument 10,000 after 90,000", entryBytes, late);

@@ -317,10 +317,10 @@ int main() {
     const double shown = median(parlavoxMs);
     const double floor = median(minimalMs);
     costRow("start-up", "process start to the main window shown", withUnit(shown, "ms"),
-            withUnit(floor, "ms"), shown / floor, 1.5);
+            withUnit(floor, "ms"), shown / floor, 1.2);
     const double peak = median(parlavoxKiB) / 1024;
     const double floorPeak = median(minimalKiB) / 1024;
     reportRow("start-up", "peak resident memory (VmHWM)", withUnit(peak, "MiB"),
-              withUnit(floorPeak, "MiB"), times(peak / floorPeak));
+              withUnit(floorPeak, "MiB"), peak / floorPeak);
     return 0;
 }

@@ -1,39 +1,63 @@
 #include "rich_document_builder.h"
 
 #include <algorithm>
-#include <cstring>
+
+namespace {
+
+// Large enough that a block costs little beside its text, small enough that a run kept after its
+// document is gone keeps little else alive.
+constexpr qsizetype BlockSize = 64 * 1024;
+
+} // namespace
+
+RichDocumentBuilder::RichDocumentBuilder(qsizetype expectedCharacters)
+    : nextBlockSize_(std::clamp<qsizetype>(expectedCharacters + 1, 16, BlockSize)) {}
 
 void RichDocumentBuilder::endParagraph() {
     flushRun();
-    paragraph_.markFormat = format_;
-    document_.paragraphs.append(std::move(paragraph_));
-    paragraph_ = RichParagraph{};
+    RichParagraph paragraph;
+    paragraph.runs.reserve(qsizetype(runs_.size()));
+    for (TextRun& run : runs_)
+        paragraph.runs.append(std::move(run));
+    runs_.clear();
+    paragraph.markFormat = format_;
+    document_.paragraphs.append(std::move(paragraph));
 }
 
 RichDocument RichDocumentBuilder::finish() {
     flushRun();
-    if (!paragraph_.runs.isEmpty())
+    if (!runs_.empty())
         endParagraph();
     return std::move(document_);
 }
 
 void RichDocumentBuilder::flushRun() {
-    if (pendingSize_ == 0)
+    const qsizetype length = pendingEnd_ - pendingStart_;
+    if (length == 0)
         return;
-    QString text(reinterpret_cast<const QChar*>(pending_.get()), pendingSize_);
-    pendingSize_ = 0;
-    if (!paragraph_.runs.isEmpty() && paragraph_.runs.back().format == format_) {
-        paragraph_.runs.back().text += text;
+    char16_t* const text = blockText_ + pendingStart_;
+    text[length] = u'\0';
+    pendingStart_ = pendingEnd_ = pendingEnd_ + 1;
+    if (!runs_.empty() && runs_.back().format == format_) {
+        runs_.back().text.append(reinterpret_cast<const QChar*>(text), length);
         return;
     }
-    paragraph_.runs.append(TextRun{std::move(text), format_});
+    QString::DataPointer& block = block_.data_ptr();
+    block.d_ptr()->ref();
+    runs_.push_back(TextRun{QString(QString::DataPointer(block.d_ptr(), text, length)), format_});
 }
 
-void RichDocumentBuilder::grow(qsizetype capacity) {
-    const qsizetype newCapacity = std::max({capacity, pendingCapacity_ * 2, qsizetype(256)});
-    std::unique_ptr<char16_t[]> grown(new char16_t[std::size_t(newCapacity)]);
-    if (pendingSize_ > 0)
-        std::memcpy(grown.get(), pending_.get(), std::size_t(pendingSize_) * sizeof(char16_t));
-    pending_ = std::move(grown);
-    pendingCapacity_ = newCapacity;
+// The pending text moves along into the new block, so that a run's text stays in one piece.
+void RichDocumentBuilder::newBlock(qsizetype count) {
+    const qsizetype pending = pendingEnd_ - pendingStart_;
+    const qsizetype size = std::max(nextBlockSize_, pending + count + 1);
+    nextBlockSize_ = BlockSize;
+    QString block(size, Qt::Uninitialized);
+    char16_t* const text = reinterpret_cast<char16_t*>(block.data());
+    std::copy_n(blockText_ + pendingStart_, pending, text);
+    block_ = std::move(block);
+    blockText_ = text;
+    blockCapacity_ = size;
+    pendingStart_ = 0;
+    pendingEnd_ = pending;
 }

@@ -2,13 +2,21 @@
 
 #include "rich_text.h"
 
-#include <memory>
+#include <vector>
 
 // Collects characters into runs and paragraphs as a reader finds them: characters of equal format
 // join one run, so the document it gives holds no empty runs and no two adjacent runs of equal
 // format.
+//
+// The runs' texts share blocks of storage instead of holding one allocation each: a document of
+// many short runs costs a few allocations per block of text, not one per run, and frees as fast.
+// Each run's text is followed by a null in its block, as every QString's is.
 class RichDocumentBuilder {
 public:
+    // The number of units of input to come: the first block holds as many characters, so that a
+    // short message keeps no more than it needs.
+    explicit RichDocumentBuilder(qsizetype expectedCharacters = 0);
+
     // The format of the characters appended from now on.
     void setFormat(const CharFormat& format) {
         if (format == format_)
@@ -20,16 +28,16 @@ public:
 
     void append(char16_t c) {
         *reserve(1) = c;
-        ++pendingSize_;
+        ++pendingEnd_;
     }
     // Room for up to count characters at the end of the pending text; appended() then says how
     // many were written there. Lets a reader decode a stretch of text without a call per character.
     char16_t* reserve(qsizetype count) {
-        if (pendingSize_ + count > pendingCapacity_)
-            grow(pendingSize_ + count);
-        return pending_.get() + pendingSize_;
+        if (pendingEnd_ + count >= blockCapacity_)
+            newBlock(count);
+        return blockText_ + pendingEnd_;
     }
-    void appended(qsizetype count) { pendingSize_ += count; }
+    void appended(qsizetype count) { pendingEnd_ += count; }
 
     // Ends the paragraph; its mark takes the current format.
     void endParagraph();
@@ -38,12 +46,17 @@ public:
 
 private:
     void flushRun();
-    void grow(qsizetype capacity);
+    void newBlock(qsizetype count);
 
     RichDocument document_;
-    RichParagraph paragraph_;
+    // The runs of the paragraph being read, moved into it whole when it ends.
+    std::vector<TextRun> runs_;
     CharFormat format_;
-    std::unique_ptr<char16_t[]> pending_;
-    qsizetype pendingSize_ = 0;
-    qsizetype pendingCapacity_ = 0;
+    qsizetype nextBlockSize_;
+    // Written through blockText_ only where no run's text lies yet.
+    QString block_;
+    char16_t* blockText_ = nullptr;
+    qsizetype blockCapacity_ = 0; // units of the block, the last kept for a null
+    qsizetype pendingStart_ = 0;
+    qsizetype pendingEnd_ = 0;
 };

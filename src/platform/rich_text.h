@@ -22,12 +22,17 @@ struct CharFormat {
     friend bool operator==(const CharFormat&, const CharFormat&) = default;
 };
 
+// Moved in memory as bytes when a list grows: none of the members points into the format.
+Q_DECLARE_TYPEINFO(CharFormat, Q_RELOCATABLE_TYPE);
+
 struct TextRun {
     QString text;
     CharFormat format;
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
+
+Q_DECLARE_TYPEINFO(TextRun, Q_RELOCATABLE_TYPE);
 
 struct RichParagraph {
     QList<TextRun> runs;
@@ -39,6 +44,8 @@ struct RichParagraph {
 
     friend bool operator==(const RichParagraph&, const RichParagraph&) = default;
 };
+
+Q_DECLARE_TYPEINFO(RichParagraph, Q_RELOCATABLE_TYPE);
 
 struct RichDocument {
     QList<RichParagraph> paragraphs;

@@ -86,7 +86,8 @@ public:
     Reader(const Unit* data, qsizetype size, const CharFormat& effects)
         : p_(data)
         , end_(data + size)
-        , documentPage_(CodePage::windows(1252)) {
+        , documentPage_(CodePage::windows(1252))
+        , builder_(size) {
         if (!documentPage_)
             documentPage_ = &CodePage::greek();
         initial_.bold = effects.bold;
