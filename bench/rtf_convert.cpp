@@ -11,24 +11,34 @@
 
 namespace {
 
-// The text converted into one buffer made large enough for it first.
-QByteArray plainText(const RichDocument& document) {
-    qsizetype units = 0;
-    for (const RichParagraph& paragraph : document.paragraphs) {
-        for (const TextRun& run : paragraph.runs)
-            units += run.text.size();
-        ++units;
-    }
+constexpr qsizetype OutputChunk = 64 * 1024;
+
+// The text converted a piece at a time into one small buffer, written out whenever it fills.
+void writePlainText(const RichDocument& document) {
     QStringEncoder utf8(QStringEncoder::Utf8);
-    QByteArray output(utf8.requiredSpace(units), Qt::Uninitialized);
-    char* out = output.data();
+    QByteArray buffer(OutputChunk, Qt::Uninitialized);
+    char* out = buffer.data();
+    const auto flush = [&] {
+        std::fwrite(buffer.constData(), 1, std::size_t(out - buffer.constData()), stdout);
+        out = buffer.data();
+    };
     for (const RichParagraph& paragraph : document.paragraphs) {
-        for (const TextRun& run : paragraph.runs)
+        for (const TextRun& run : paragraph.runs) {
+            const qsizetype room = utf8.requiredSpace(run.text.size());
+            if (room > buffer.size()) {
+                flush();
+                buffer.resize(room);
+                out = buffer.data();
+            } else if (room > buffer.constData() + buffer.size() - out) {
+                flush();
+            }
             out = utf8.appendToBuffer(out, run.text);
+        }
+        if (out == buffer.constData() + buffer.size())
+            flush();
         *out++ = '\n';
     }
-    output.truncate(out - output.constData());
-    return output;
+    flush();
 }
 
 } // namespace
@@ -44,9 +54,16 @@ int main(int argc, char* argv[]) {
                      qPrintable(file.errorString()));
         return 1;
     }
-    const RichDocument document = Rtf::read(QByteArrayView(file.readAll()));
-    const QByteArray output =
-        std::strcmp(argv[1], "text") == 0 ? plainText(document) : Rtf::write(document).toLatin1();
-    std::fwrite(output.constData(), 1, std::size_t(output.size()), stdout);
+    // Mapped rather than read, the file is read straight from the system's cache.
+    const uchar* const mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+    const QByteArray read = mapped ? QByteArray() : file.readAll();
+    const QByteArrayView rtf = mapped ? QByteArrayView(mapped, file.size()) : QByteArrayView(read);
+    const RichDocument document = Rtf::read(rtf);
+    if (std::strcmp(argv[1], "text") == 0) {
+        writePlainText(document);
+    } else {
+        const QByteArray output = Rtf::write(document).toLatin1();
+        std::fwrite(output.constData(), 1, std::size_t(output.size()), stdout);
+    }
     return 0;
 }

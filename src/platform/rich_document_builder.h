@@ -18,11 +18,11 @@ public:
     explicit RichDocumentBuilder(qsizetype expectedCharacters = 0);
 
     // The format of the characters appended from now on.
-    void setFormat(const CharFormat& format) {
+    void setFormat(CharFormat format) {
         if (format == format_)
             return;
         flushRun();
-        format_ = format;
+        format_ = std::move(format);
     }
     const CharFormat& format() const { return format_; }
 

@@ -548,7 +548,7 @@ private:
         // \cf0 is the automatic colour, whatever the table's first entry says.
         if (group.color > 0 && group.color < qsizetype(colors_.size()))
             format.color = colors_[std::size_t(group.color)];
-        builder_.setFormat(format);
+        builder_.setFormat(std::move(format));
     }
 
     void startFont(int number) {
