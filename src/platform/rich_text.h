@@ -19,7 +19,12 @@ struct CharFormat {
     std::optional<OleColor> color; // none: the automatic (default) text colour
     int charset = 0;               // the font's character set as RTF declares it (161 Greek)
 
-    friend bool operator==(const CharFormat&, const CharFormat&) = default;
+    // The name last: formats that differ mostly differ in the cheaper members.
+    friend bool operator==(const CharFormat& a, const CharFormat& b) {
+        return a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+               a.underline == b.underline && a.strikethrough == b.strikethrough &&
+               a.color == b.color && a.charset == b.charset && a.fontName == b.fontName;
+    }
 };
 
 // Moved in memory as bytes when a list grows: none of the members points into the format.

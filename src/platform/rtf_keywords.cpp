@@ -182,11 +182,15 @@ static_assert(std::is_sorted(entries.begin(), entries.end(),
 constexpr std::size_t SlotCount = 1024;
 static_assert(entries.size() * 4 < SlotCount);
 
+// The length and three letters tell the words apart well enough, without a loop over the word.
 constexpr std::uint32_t hashOf(std::string_view word) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : word)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
+    const std::size_t length = word.size();
+    const auto letter = [&](std::size_t at) {
+        return std::uint32_t(static_cast<unsigned char>(word[at]));
+    };
+    const std::uint32_t mixed = std::uint32_t(length) << 24 ^ letter(0) << 16 ^
+                                letter(length - 1) << 8 ^ letter(length / 2);
+    return (mixed * 2654435761u) >> 22;
 }
 
 constexpr std::array<std::int16_t, SlotCount> slots = [] {
@@ -204,6 +208,8 @@ constexpr std::array<std::int16_t, SlotCount> slots = [] {
 } // namespace
 
 KeywordMeaning lookupKeyword(std::string_view word) {
+    if (word.empty())
+        return {};
     for (std::size_t slot = hashOf(word) % SlotCount; slots[slot] >= 0;
          slot = (slot + 1) % SlotCount) {
         const Entry& entry = entries[std::size_t(slots[slot])];
