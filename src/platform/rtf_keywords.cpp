@@ -205,6 +205,15 @@ constexpr std::array<std::int16_t, SlotCount> slots = [] {
     return table;
 }();
 
+// Words are a few letters long: a loop costs less than a call of memcmp.
+bool sameLetters(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 KeywordMeaning lookupKeyword(std::string_view word) {
@@ -213,8 +222,7 @@ KeywordMeaning lookupKeyword(std::string_view word) {
     for (std::size_t slot = hashOf(word) % SlotCount; slots[slot] >= 0;
          slot = (slot + 1) % SlotCount) {
         const Entry& entry = entries[std::size_t(slots[slot])];
-        if (entry.word.size() == word.size() &&
-            std::equal(word.begin(), word.end(), entry.word.begin()))
+        if (entry.word.size() == word.size() && sameLetters(entry.word, word))
             return entry.meaning;
     }
     return {};
