@@ -159,7 +159,13 @@ struct Floor {
         edit.resize(600, 400);
         edit.show();
         edit.moveCursor(QTextCursor::End);
-        return runUntil([this] { return client.state() == QAbstractSocket::ConnectedState; });
+        if (!runUntil([this] { return client.state() == QAbstractSocket::ConnectedState; }))
+            return false;
+        // Without it a write that follows one the peer has not answered waits for its delayed
+        // acknowledgement.
+        client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        echo->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        return true;
     }
 
     double once(const QByteArray& bytes, const QString& text) {

@@ -146,6 +146,11 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
     };
 
+    // Fonts and glyphs are loaded once, by neither measurement.
+    floorAppend(floor, document);
+    box.setRichDocument(document);
+    QApplication::processEvents();
+
     printRow("setTextRTF 1 MiB document", documentRtf.size(),
              measure(
                  empty,
