@@ -134,9 +134,10 @@ int runFloor() {
         [&](int i) {
             const QDateTime now = QDateTime::currentDateTime();
             QTextCursor cursor(box.document());
-            cursor.movePosition(QTextCursor::End);
-            // One edit block, so that the entry is laid out once.
+            // One edit block, so that the entry is laid out once; inside it, the move to the end
+            // lays nothing out either.
             cursor.beginEditBlock();
+            cursor.movePosition(QTextCursor::End);
             if (!box.document()->isEmpty())
                 cursor.insertBlock();
             cursor.insertText(QLatin1Char('[') +

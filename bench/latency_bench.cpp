@@ -109,8 +109,9 @@ double percentile(std::vector<double> values, double fraction) {
 
 void insertEntry(QTextEdit& edit, const QString& label, const QString& text) {
     QTextCursor cursor(edit.document());
-    cursor.movePosition(QTextCursor::End);
+    // Inside the edit block the move to the end lays nothing out.
     cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
     if (!edit.document()->isEmpty())
         cursor.insertBlock();
     QTextCharFormat labelFormat;

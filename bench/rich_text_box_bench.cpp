@@ -108,8 +108,9 @@ void floorInsert(QTextCursor& cursor, const RichDocument& document) {
 
 void floorAppend(QTextEdit& edit, const RichDocument& document) {
     QTextCursor cursor(edit.document());
-    cursor.movePosition(QTextCursor::End);
+    // Inside the edit block the move to the end lays nothing out.
     cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
     floorInsert(cursor, document);
     cursor.endEditBlock();
 }

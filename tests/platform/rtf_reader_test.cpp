@@ -85,6 +85,7 @@ private slots:
     void plainTextInput();
     void textFormReadsAsBytes();
     void documentText();
+    void runTextsStayApart();
 };
 
 void RtfReaderTest::realWorldSamples_data() {
@@ -477,6 +478,33 @@ void RtfReaderTest::documentText() {
     document.paragraphs[1].runs = {TextRun{u"c"_qs, {}}};
     QCOMPARE(document.plainText(), u"ab\r\nc"_qs);
     QCOMPARE(document.paragraphs[0].text(), u"ab"_qs);
+}
+
+// The runs of a read document share storage: changing one, or keeping one after the document is
+// gone, must not touch the others, and every text ends in a null as any QString's does.
+void RtfReaderTest::runTextsStayApart() {
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 one\\b two\\b0 three\\par "
+                           "\\i four\\i0 five\\par}";
+    RichDocument document = Rtf::read(QByteArrayView(rtf));
+    QCOMPARE(document.paragraphs.size(), 2);
+    QCOMPARE(document.paragraphs[0].runs.size(), 3);
+    for (const RichParagraph& paragraph : std::as_const(document.paragraphs)) {
+        for (const TextRun& run : paragraph.runs)
+            QCOMPARE(run.text.utf16()[run.text.size()], u'\0');
+    }
+
+    QString& first = document.paragraphs[0].runs[0].text;
+    first += u"-more"_qs;
+    document.paragraphs[0].runs[1].text[0] = u'T';
+    QCOMPARE(document.paragraphs[0].text(), u"one-moreTwothree"_qs);
+    QCOMPARE(document.paragraphs[1].text(), u"fourfive"_qs);
+
+    QString kept = Rtf::read(QByteArrayView(rtf)).paragraphs[1].runs[0].text;
+    kept += u" and more, written where the runs after it were"_qs;
+    QCOMPARE(kept, u"four and more, written where the runs after it were"_qs);
+    QCOMPARE(kept.utf16()[kept.size()], u'\0');
+    const RichDocument again = Rtf::read(QByteArrayView(rtf));
+    QCOMPARE(again.paragraphs[1].text(), u"fourfive"_qs);
 }
 
 QTEST_GUILESS_MAIN(RtfReaderTest)
