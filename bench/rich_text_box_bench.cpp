@@ -19,7 +19,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QList>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -108,10 +110,13 @@ void floorInsert(QTextCursor& cursor, const RichDocument& document) {
 
 void floorAppend(QTextEdit& edit, const RichDocument& document) {
     QTextCursor cursor(edit.document());
-    // Inside the edit block the move to the end lays nothing out.
+    // Inside the edit block the move to the end lays nothing out, and the block appended to keeps
+    // no layout cache to throw away.
     cursor.beginEditBlock();
+    edit.document()->lastBlock().layout()->setCacheEnabled(false);
     cursor.movePosition(QTextCursor::End);
     floorInsert(cursor, document);
+    edit.document()->lastBlock().layout()->setCacheEnabled(true);
     cursor.endEditBlock();
 }
 
