@@ -47,10 +47,11 @@ void RichDocumentBuilder::flushRun() {
     runs_.push_back(TextRun{QString(QString::DataPointer(block.d_ptr(), text, length)), format_});
 }
 
-// The pending text moves along into the new block, so that a run's text stays in one piece.
+// The pending text moves along into the new block, so that a run's text stays in one piece; a run
+// longer than a block gets one twice its length, so that a long run is copied a few times only.
 void RichDocumentBuilder::newBlock(qsizetype count) {
     const qsizetype pending = pendingEnd_ - pendingStart_;
-    const qsizetype size = std::max(nextBlockSize_, pending + count + 1);
+    const qsizetype size = std::max(nextBlockSize_, 2 * pending + count + 1);
     nextBlockSize_ = BlockSize;
     QString block(size, Qt::Uninitialized);
     char16_t* const text = reinterpret_cast<char16_t*>(block.data());
