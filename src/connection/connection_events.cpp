@@ -5,6 +5,7 @@
 #include "connection/connection_notice.h"
 #include "connection/connection_status.h"
 #include "connection/incoming_call.h"
+#include "connection/peer_notifications.h"
 #include "connection/port_mapping.h"
 #include "connection/port_mapping_status.h"
 #include "connection/status_lines.h"
@@ -71,4 +72,5 @@ void WireConnectionEvents(Parlavox& p) {
     QObject::connect(
         &p.portMapping(), &PortMapping::answered, &p,
         [&p](const PortMapper::Mapping& mapping) { ShowPortMappingAnswer(p, mapping); });
+    WirePeerNotifications(p);
 }

@@ -3,6 +3,7 @@
 #include "connection/arrival_pump.h"
 #include "connection/connection_messages.h"
 #include "connection/connection_status.h"
+#include "connection/peer_notifications.h"
 #include "connection/status_lines.h"
 #include "connection/wire_protocol.h"
 #include "core/parlavox.h"
@@ -20,10 +21,12 @@ void HandleConnectionRequest(Parlavox& p, SocketControl& socket, int requestId) 
         f.lblStatus->setText(StatusLine::forConnectionBeingMade(p, callerIp, callerPort));
         f.lblRemoteIP->setText(callerIp);
         f.lblRemotePort->setText(QString::number(callerPort));
+        NotifyIncomingCall(p, callerIp);
         // The question is about this window's call: bring it to the front first.
         f.activateWindow();
         const Prompt::Answer answer = ConnectionMessages::show(
             p, ConnectionMessages::Id::IncomingCall, {callerIp, QString::number(p.LocalPort)});
+        WithdrawIncomingCall(p);
         if (answer == Prompt::Answer::Yes) {
             socket.Close();
             p.arrivalPump().reset();

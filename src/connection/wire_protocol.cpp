@@ -4,6 +4,7 @@
 #include "connection/chat_clock.h"
 #include "connection/connection_notice.h"
 #include "connection/connection_status.h"
+#include "connection/peer_notifications.h"
 #include "connection/port_mapping_status.h"
 #include "connection/traffic_counters.h"
 #include "core/dialogue.h"
@@ -49,6 +50,7 @@ void showChatMessage(Parlavox& p, SocketControl& socket, const QString& data) {
     FrmMain& f = p.frmMain();
     p.NextEntryIsRemote = true;
     AppendToDialogue(p, *f.rtbData, data, *f.rtbCommands, false, socket);
+    NotifyMessage(p, data);
 }
 
 void showActionMessage(Parlavox& p, SocketControl& socket, const QString& data) {
@@ -58,6 +60,7 @@ void showActionMessage(Parlavox& p, SocketControl& socket, const QString& data) 
     text.remove(text.indexOf(header), header.size());
     p.NextEntryIsAction = true;
     AppendToDialogue(p, *f.rtbData, text, *f.rtbCommands, false, socket);
+    NotifyMessage(p, text);
 }
 
 // Returns the status line of the new chat.

@@ -4,6 +4,7 @@
 #include "connection/connection_status.h"
 #include "connection/port_mapping.h"
 #include "platform/common_dialogs.h"
+#include "platform/desktop_notifier.h"
 #include "platform/desktop_registry.h"
 #include "platform/help_viewer.h"
 #include "platform/port_mapper.h"
@@ -44,6 +45,10 @@ Parlavox::Parlavox(Services services)
         ownedStarter_ = std::make_unique<DesktopProgramStarter>();
     if (!services.portMapper)
         ownedPortMapper_ = std::make_unique<RouterPortMapper>();
+    if (!services.notifier)
+        ownedNotifier_ = std::make_unique<DesktopNotifier>(
+            QStringLiteral("Parlavox"), QStringLiteral("io.github.parlavox.Parlavox"),
+            QStringLiteral("parlavox"));
     modalPrompter_ = std::make_unique<ModalPrompter>(*this, services.prompter ? *services.prompter
                                                                               : *ownedPrompter_);
     modalDialogs_ = std::make_unique<ModalDialogs>(*this, services.dialogs ? *services.dialogs
@@ -55,6 +60,7 @@ Parlavox::Parlavox(Services services)
     starter_ = services.starter ? services.starter : ownedStarter_.get();
     portMapping_ = std::make_unique<PortMapping>(services.portMapper ? *services.portMapper
                                                                      : *ownedPortMapper_);
+    notifier_ = services.notifier ? services.notifier : ownedNotifier_.get();
 }
 
 Parlavox::~Parlavox() = default;

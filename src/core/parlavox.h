@@ -16,6 +16,7 @@ class FrmMain;
 class HelpViewer;
 class PortMapper;
 class PortMapping;
+class Notifier;
 class ProgramStarter;
 class Prompter;
 class QWidget;
@@ -32,6 +33,7 @@ struct Services {
     QString programFolder;  // the help files; empty: beside the executable, or where installed
     QString settingsFolder; // Parlavox.ini; empty: beside the program, or the user's config folder
     PortMapper* portMapper = nullptr; // the home router's port forwarding
+    Notifier* notifier = nullptr;     // desktop notifications and the urgency hint
 };
 
 // One running copy of the program: it owns the shared state and the main window, so that two
@@ -58,6 +60,7 @@ public:
     Registry& registry() { return *registry_; }
     ProgramStarter& starter() { return *starter_; }
     PortMapping& portMapping() { return *portMapping_; }
+    Notifier& notifier() { return *notifier_; }
     // The language of Qt's own dialogs, switched with the interface language.
     DialogTranslation& dialogTranslation() { return dialogTranslation_; }
     const QString& programFolder() const { return programFolder_; }
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<Registry> ownedRegistry_;
     std::unique_ptr<ProgramStarter> ownedStarter_;
     std::unique_ptr<PortMapper> ownedPortMapper_;
+    std::unique_ptr<Notifier> ownedNotifier_;
     std::unique_ptr<Prompter> modalPrompter_;
     std::unique_ptr<CommonDialogs> modalDialogs_;
     Prompter* prompter_ = nullptr;
@@ -103,6 +107,7 @@ private:
     HelpViewer* help_ = nullptr;
     Registry* registry_ = nullptr;
     ProgramStarter* starter_ = nullptr;
+    Notifier* notifier_ = nullptr;
     DialogTranslation dialogTranslation_;
     // Goes after the window, whose socket may still report while it is destroyed.
     std::unique_ptr<ArrivalPump> arrivalPump_;

@@ -36,6 +36,8 @@ struct SharedState {
     bool AlwaysOnTop = false;
     // Ask the home router to forward the port of a wait ("General" / "PortMapping").
     bool MapPort = true;
+    // A desktop notification of a message shows its text; off, only who sent one.
+    bool ShowNotificationText = true;
     QString MacrosFolder;
     QString MacroToRun;
     QString MacroFontName;

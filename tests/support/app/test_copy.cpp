@@ -31,6 +31,7 @@ TestCopy::TestCopy(const QString& settings) {
     services.starter = &starter;
     services.portMapper = &portMapper;
     portMapper.hold();
+    services.notifier = &notifier;
     services.programFolder = folder_.path();
     services.settingsFolder = folder_.path();
     copy_ = std::make_unique<Parlavox>(services);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/parlavox.h"
+#include "recording_notifier.h"
 #include "scripted_dialogs.h"
 #include "scripted_port_mapper.h"
 #include "scripted_prompter.h"
@@ -51,6 +52,7 @@ public:
     // A test's wait never asks the real network: this router holds its answer (as a slow one
     // would) until a test releases it, and no router answers what it has not been told.
     ScriptedPortMapper portMapper;
+    RecordingNotifier notifier;
 
 private:
     QTemporaryDir folder_;
