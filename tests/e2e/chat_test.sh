@@ -10,15 +10,7 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 shots="$build/e2e-screenshots"
 mkdir -p "$shots"
-pids=()
-
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    sleep 0.2
-    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-    [ -n "${KEEP_E2E:-}" ] || rm -rf "$work"
-}
-trap cleanup EXIT
+source "$source_dir/tests/e2e/desktop.sh"
 
 fail() {
     [ -n "${KEEP_E2E:-}" ] && echo "work folder: $work" >&2
@@ -29,94 +21,14 @@ fail() {
     exit 1
 }
 
-wait_for() { # seconds, command...
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $end ] || return 1
-        sleep 0.2
-    done
-}
-
-free_port() {
-    python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()'
-}
-
-# A display of our own, with a window manager so that focus behaves as on a desktop.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 display_number <&"$display_fd" || fail "Xvfb did not start"
-export DISPLAY=":$display_number"
-export QT_QPA_PLATFORM=xcb # the copies run in real windows, whatever the test runner set
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
-
-language_number=0
-[ "$language" = greek ] && language_number=1
-
-make_copy() { # name nickname
-    local folder="$work/$1"
-    mkdir -p "$folder/logs" "$folder/macros"
-    cp "$build/parlavox" "$build/ParlavoxUK.hlp" "$build/ParlavoxGR.hlp" "$folder/"
-    cat >"$folder/Parlavox.ini" <<INI
-[General]
-Language=$language_number
-Nickname=$2
-PortMapping=False
-Macrosfolder=$folder/macros/
-[Logging]
-Logfolder=$folder/logs/
-Logdialogue=True
-INI
-}
-
-start_copy() { # name -> sets window
-    local folder="$work/$1"
-    (cd "$folder" && exec ./parlavox) >"$folder/stdout.log" 2>&1 &
-    local pid=$!
-    pids+=("$pid")
-    local found=""
-    wait_for 20 xdotool search --all --onlyvisible --pid "$pid" --name '^Parlavox$' || fail "no window for $1"
-    found=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Parlavox$' | head -n 1)
-    eval "window_$1=$found"
-    eval "pid_$1=$pid"
-}
-
-type_line() { # window text
-    xdotool windowactivate --sync "$1"
-    sleep 0.3
-    xdotool type --delay 15 "$2"
-    xdotool key Return
-    sleep 0.5
-}
-
+start_display
 make_copy A Alice
 make_copy B Bob
 start_copy A
 start_copy B
-port=$(free_port)
-
-type_line "$window_A" "/wait $port"
-listening() { ss -ltn | grep -q ":$port "; }
-wait_for 10 listening || fail "A is not waiting on port $port"
-type_line "$window_B" "/call 127.0.0.1 $port"
-
-question_title="Incoming call"
-[ "$language" = greek ] && question_title="Εισερχόμενη κλήση"
-wait_for 15 xdotool search --all --onlyvisible --pid "$pid_A" --name "^$question_title\$" ||
-    fail "the incoming-call question \"$question_title\" did not appear"
-question=$(xdotool search --all --onlyvisible --pid "$pid_A" --name "^$question_title\$" | head -n 1)
-xdotool windowactivate --sync "$question"
-# The question takes no key for a moment after it appears: Return until it has gone.
-answered() {
-    xdotool key Return
-    sleep 0.2
-    ! xdotool search --all --onlyvisible --pid "$pid_A" --name "^$question_title\$"
-}
-wait_for 15 answered || fail "Return did not answer the incoming-call question"
+call_A_from_B
+wait_for_question
+answer_question
 
 log_A="$work/A/logs/Bob.txt"
 log_B="$work/B/logs/Alice.txt"

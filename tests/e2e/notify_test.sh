@@ -12,18 +12,11 @@ fi
 
 build=$(cd "$1" && pwd)
 language=${2:-english}
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 shots="$build/e2e-screenshots"
 mkdir -p "$shots"
-pids=()
-
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    sleep 0.2
-    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-    [ -n "${KEEP_E2E:-}" ] || rm -rf "$work"
-}
-trap cleanup EXIT
+source "$source_dir/tests/e2e/desktop.sh"
 
 fail() {
     [ -n "${KEEP_E2E:-}" ] && echo "work folder: $work" >&2
@@ -34,29 +27,7 @@ fail() {
     exit 1
 }
 
-wait_for() { # seconds, command...
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $end ] || return 1
-        sleep 0.2
-    done
-}
-
-free_port() {
-    python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()'
-}
-
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 display_number <&"$display_fd" || fail "Xvfb did not start"
-export DISPLAY=":$display_number"
-export QT_QPA_PLATFORM=xcb
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-
+start_display
 # Every call to the notification service, and its signals, as the bus carries them.
 dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$work/bus.log" 2>&1 &
 pids+=($!)
@@ -105,68 +76,24 @@ PY
 notified() { notifications | grep -Fxq "$1"; }
 shown() { [ "$(dunstctl count displayed)" -eq "$1" ]; }
 
-language_number=0
-[ "$language" = greek ] && language_number=1
-
-make_copy() { # name nickname
-    local folder="$work/$1"
-    mkdir -p "$folder/logs" "$folder/macros"
-    cp "$build/parlavox" "$build/ParlavoxUK.hlp" "$build/ParlavoxGR.hlp" "$folder/"
-    cat >"$folder/Parlavox.ini" <<INI
-[General]
-Language=$language_number
-Nickname=$2
-Macrosfolder=$folder/macros/
-[Logging]
-Logfolder=$folder/logs/
-Logdialogue=True
-INI
-}
-
-start_copy() { # name
-    local folder="$work/$1"
-    (cd "$folder" && exec ./parlavox) >"$folder/stdout.log" 2>&1 &
-    local pid=$!
-    pids+=("$pid")
-    wait_for 20 xdotool search --all --onlyvisible --pid "$pid" --name '^Parlavox$' || fail "no window for $1"
-    eval "window_$1=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Parlavox$' | head -n 1)"
-    eval "pid_$1=$pid"
-}
-
-type_line() { # window text
-    xdotool windowactivate --sync "$1"
-    sleep 0.3
-    xdotool type --delay 15 "$2"
-    xdotool key Return
-    sleep 0.5
-}
-
 # The window manager's topmost window and the active one, in decimal as xdotool gives them.
 topmost() { printf '%d\n' "$(xprop -root _NET_CLIENT_LIST_STACKING | awk '{print $NF}')"; }
 active() { xdotool getactivewindow; }
 in_front() { [ "$(topmost)" = "$1" ] && [ "$(active)" = "$1" ]; }
 demands_attention() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION; }
 
+if [ "$language" = greek ]; then
+    call_notification="Εισερχόμενη κλήση από 127.0.0.1|Θα την αποδεχθείτε;"
+else
+    call_notification="Incoming call from 127.0.0.1|Will you accept it?"
+fi
+
 make_copy A Alice
 make_copy B Bob
 start_copy A
 start_copy B
-port=$(free_port)
-type_line "$window_A" "/wait $port"
-listening() { ss -ltn | grep -q ":$port "; }
-wait_for 10 listening || fail "A is not waiting on port $port"
-type_line "$window_B" "/call 127.0.0.1 $port"
-
-if [ "$language" = greek ]; then
-    question_title="Εισερχόμενη κλήση"
-    call_notification="Εισερχόμενη κλήση από 127.0.0.1|Θα την αποδεχθείτε;"
-else
-    question_title="Incoming call"
-    call_notification="Incoming call from 127.0.0.1|Will you accept it?"
-fi
-wait_for 15 xdotool search --all --onlyvisible --pid "$pid_A" --name "^$question_title\$" ||
-    fail "the incoming-call question \"$question_title\" did not appear"
-question=$(xdotool search --all --onlyvisible --pid "$pid_A" --name "^$question_title\$" | head -n 1)
+call_A_from_B
+wait_for_question
 wait_for 10 notified "$call_notification" || fail "no notification \"$call_notification\""
 wait_for 10 in_front "$question" || fail "the question did not come up in front of B's window"
 
@@ -180,13 +107,7 @@ popup=$(xdotool search --class Dunst | while read -r w; do
 xdotool mousemove --window "$popup" 20 10 click 1
 wait_for 10 in_front "$question" || fail "clicking the notification did not bring the question to the front"
 
-xdotool windowactivate --sync "$question"
-answered() {
-    xdotool key Return
-    sleep 0.2
-    ! xdotool search --all --onlyvisible --pid "$pid_A" --name "^$question_title\$"
-}
-wait_for 15 answered || fail "Return did not answer the incoming-call question"
+answer_question
 wait_for 10 shown 0 || fail "the answered call's notification is still shown"
 
 # B writes while in front: A's notification holds B's nickname and text, written as markup.
