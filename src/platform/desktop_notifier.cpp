@@ -91,14 +91,9 @@ void DesktopNotifier::askCapabilities() {
 
 void DesktopNotifier::capabilitiesAnswered(QDBusPendingCallWatcher* watcher) {
     watcher->deleteLater();
-    busy_ = false;
     const QDBusPendingReply<QStringList> reply = *watcher;
-    // No service answers: this notification is dropped, and the next one asks again.
-    if (reply.isError()) {
-        waiting_.reset();
-        withdrawOnAnswer_ = false;
-        return;
-    }
+    if (reply.isError())
+        return unanswered();
     capabilities_ = reply.value();
     answered();
 }
@@ -117,20 +112,25 @@ void DesktopNotifier::sendNotify(const DesktopNotification& notification) {
 
 void DesktopNotifier::notifyAnswered(QDBusPendingCallWatcher* watcher) {
     watcher->deleteLater();
-    busy_ = false;
     const QDBusPendingReply<uint> reply = *watcher;
-    if (reply.isError()) {
-        capabilities_.reset();
-        waiting_.reset();
-        withdrawOnAnswer_ = false;
-        return;
-    }
+    if (reply.isError())
+        return unanswered();
     shownId_ = reply.value();
     answered();
 }
 
+// No service answers (there is none, or it has gone): what waits is dropped, and the next
+// notification asks a service again from the start.
+void DesktopNotifier::unanswered() {
+    busy_ = false;
+    capabilities_.reset();
+    waiting_.reset();
+    withdrawOnAnswer_ = false;
+}
+
 // A withdrawal asked for meanwhile comes before whatever waits.
 void DesktopNotifier::answered() {
+    busy_ = false;
     if (!withdrawOnAnswer_)
         return sendNext();
     withdrawOnAnswer_ = false;

@@ -36,6 +36,7 @@ private:
     void sendNotify(const DesktopNotification& notification);
     void notifyAnswered(QDBusPendingCallWatcher* watcher);
     void answered();
+    void unanswered();
     void close(uint id);
 
     QString appName_;

@@ -4,21 +4,11 @@
 # Usage: chat_test.sh BUILD_DIR [english|greek]
 set -euo pipefail
 
-build=$(cd "$1" && pwd)
-language=${2:-english}
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-shots="$build/e2e-screenshots"
-mkdir -p "$shots"
-source "$source_dir/tests/e2e/desktop.sh"
+source "$(dirname "$0")/desktop.sh" "$@"
 
-fail() {
-    [ -n "${KEEP_E2E:-}" ] && echo "work folder: $work" >&2
-    import -window root "$shots/failure.png" 2>/dev/null || true
+failure_details() {
     [ -n "${window_A:-}" ] && import -window "$window_A" "$shots/failure-A.png" 2>/dev/null
-    echo "FAIL: $*" >&2
     for log in "$work"/*/logs/*.txt; do [ -f "$log" ] && { echo "--- $log"; cat "$log"; }; done
-    exit 1
 }
 
 start_display

@@ -1,6 +1,12 @@
 # The end-to-end tests' desktop: a display of their own under Xvfb with a window manager, and
-# copies of the program in folders of their own. Sourced after setting build, language and
-# work; the sourcing script defines fail. Every process started is ended when the script ends.
+# copies of the program in folders of their own. Sourced with the test's arguments, BUILD_DIR
+# [english|greek]; the sourcing script may define failure_details. Every process started is
+# ended when the script ends.
+build=$(cd "$1" && pwd)
+language=${2:-english}
+work=$(mktemp -d)
+shots="$build/e2e-screenshots"
+mkdir -p "$shots"
 pids=()
 
 cleanup() {
@@ -10,6 +16,14 @@ cleanup() {
     [ -n "${KEEP_E2E:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
+
+fail() {
+    [ -n "${KEEP_E2E:-}" ] && echo "work folder: $work" >&2
+    import -window root "$shots/failure-$(basename "$0" .sh).png" 2>/dev/null || true
+    echo "FAIL: $*" >&2
+    declare -F failure_details >/dev/null && failure_details >&2
+    exit 1
+}
 
 wait_for() { # seconds, command...
     local limit=$1

@@ -10,21 +10,11 @@ if [ -z "${PARLAVOX_PRIVATE_BUS:-}" ]; then
     PARLAVOX_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
 fi
 
-build=$(cd "$1" && pwd)
-language=${2:-english}
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-shots="$build/e2e-screenshots"
-mkdir -p "$shots"
-source "$source_dir/tests/e2e/desktop.sh"
+source "$(dirname "$0")/desktop.sh" "$@"
 
-fail() {
-    [ -n "${KEEP_E2E:-}" ] && echo "work folder: $work" >&2
-    import -window root "$shots/notify-failure.png" 2>/dev/null || true
-    echo "FAIL: $*" >&2
-    echo "--- notifications seen on the bus:" >&2
-    notifications >&2 || true
-    exit 1
+failure_details() {
+    echo "--- notifications seen on the bus:"
+    notifications
 }
 
 start_display
