@@ -44,6 +44,7 @@ inline constexpr Key DialogueBackColor{u"BackColor", u"Dialogue", 19, Missing};
 inline constexpr Key LogFolder{u"Logging", u"Logfolder", 1023, u""};
 inline constexpr Key LogDialogue{u"Logging", u"Logdialogue", 19, Missing};
 inline constexpr Key MacrosFolder{u"General", u"Macrosfolder", 1023, u""};
+inline constexpr Key NotificationText{u"General", u"NotificationText", 19, Missing};
 
 QString read(const Parlavox& p, const Key& key);
 // Reads a key whose row reads it as Missing: nullopt when missing.

@@ -123,6 +123,7 @@ void readSettings(Parlavox& p) {
     const QString macrosFolder = Settings::read(p, Settings::MacrosFolder);
     if (!macrosFolder.isEmpty())
         p.MacrosFolder = macrosFolder;
+    p.ShowNotificationText = readBoolean(p, Settings::NotificationText, true);
     p.LocalHostName = socket.LocalHostName();
     p.LocalIP = socket.LocalIP();
     f.lblLocalIP->setText(p.LocalIP);

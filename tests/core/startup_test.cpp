@@ -78,6 +78,8 @@ QString observed(TestCopy& copy, const QString& key) {
         return checked(p.LogDialogue, f.mnuFileLogRecord);
     if (key == QLatin1String("Macrosfolder"))
         return p.MacrosFolder;
+    if (key == QLatin1String("NotificationText"))
+        return boolean(p.ShowNotificationText);
     return QStringLiteral("unknown key");
 }
 
@@ -108,6 +110,7 @@ private slots:
         QVERIFY(p.UseDateStamp && f.mnuToolsDate->isChecked());
         QVERIFY(p.UseTimeStamp && f.mnuToolsTime->isChecked());
         QVERIFY(!p.AlwaysOnTop && !f.mnuToolsAlwaysOnTop->isChecked());
+        QVERIFY(p.ShowNotificationText);
         QVERIFY(!p.LogDialogue && !f.mnuFileLogRecord->isChecked());
         QCOMPARE(p.LogFolder, QString());
         QCOMPARE(p.MacrosFolder, QString());
@@ -278,6 +281,11 @@ private slots:
             QStringLiteral("NULL"));
         row("Macrosfolder valid", general, "Macrosfolder", QStringLiteral("{folder}/macros/"),
             QStringLiteral("{folder}/macros/"));
+        row("NotificationText missing", general, "NotificationText", missing, yes);
+        row("NotificationText NULL", general, "NotificationText", QStringLiteral("NULL"), yes);
+        row("NotificationText False", general, "NotificationText", no, no);
+        row("NotificationText 0", general, "NotificationText", QStringLiteral("0"), no);
+        row("NotificationText unconvertible", general, "NotificationText", maybe, yes, 13);
     }
 
     void eachKey() {

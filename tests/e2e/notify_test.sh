@@ -63,7 +63,9 @@ if call is not None and len(call) >= 4:
     print(call[2] + "|" + call[3])
 PY
 }
-notified() { notifications | grep -Fxq "$1"; }
+notified() { # notification [times]
+    [ "$(notifications | grep -Fxc "$1")" -ge "${2:-1}" ]
+}
 shown() { [ "$(dunstctl count displayed)" -eq "$1" ]; }
 
 # The window manager's topmost window and the active one, in decimal as xdotool gives them.
@@ -72,14 +74,22 @@ active() { xdotool getactivewindow; }
 in_front() { [ "$(topmost)" = "$1" ] && [ "$(active)" = "$1" ]; }
 demands_attention() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION; }
 
+# The Greek run hides the messages' text.
 if [ "$language" = greek ]; then
     call_notification="Εισερχόμενη κλήση από 127.0.0.1|Θα την αποδεχθείτε;"
+    message_notification="Bob|Νέο μήνυμα."
+    action_notification=$message_notification
+    action_times=2
 else
     call_notification="Incoming call from 127.0.0.1|Will you accept it?"
+    message_notification="Bob|Hello &lt;Alice&gt; &amp; all"
+    action_notification="Bob|Bob waves"
+    action_times=1
 fi
 
 make_copy A Alice
 make_copy B Bob
+[ "$language" = greek ] && sed -i 's/^\[General\]$/&\nNotificationText=False/' "$work/A/Parlavox.ini"
 start_copy A
 start_copy B
 call_A_from_B
@@ -102,10 +112,11 @@ wait_for 10 shown 0 || fail "the answered call's notification is still shown"
 
 # B writes while in front: A's notification holds B's nickname and text, written as markup.
 type_line "$window_B" "Hello <Alice> & all"
-wait_for 10 notified "Bob|Hello &lt;Alice&gt; &amp; all" || fail "no notification of B's message"
+wait_for 10 notified "$message_notification" || fail "no notification \"$message_notification\""
 wait_for 10 demands_attention "$window_A" || fail "A's window does not ask for attention"
 type_line "$window_B" "/me waves"
-wait_for 10 notified "Bob|Bob waves" || fail "no notification of B's action line"
+wait_for 10 notified "$action_notification" "$action_times" ||
+    fail "no notification \"$action_notification\" of B's action line"
 import -window root "$shots/$language-notification.png" 2>/dev/null || true
 
 # dunst's own default action on the notification shown (the newest replaced the others).
