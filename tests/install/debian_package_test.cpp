@@ -149,6 +149,8 @@ private slots:
             << QStringLiteral("Depends") << QStringLiteral("\\blibqt6widgets6\\b");
         QTest::newRow("network library")
             << QStringLiteral("Depends") << QStringLiteral("\\blibqt6network6\\b");
+        QTest::newRow("D-Bus library, for the desktop notifications")
+            << QStringLiteral("Depends") << QStringLiteral("\\blibqt6dbus6\\b");
         QTest::newRow("platform plugins, loaded without linking")
             << QStringLiteral("Depends") << QStringLiteral("\\bqt6-qpa-plugins\\b");
         QTest::newRow("SVG plugins, loaded without linking")
