@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
@@ -107,6 +110,8 @@ void DesktopNotifierTest::initTestCase() {
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.write(QString::fromLatin1(BusConfig).arg(busFolder_.path()).toUtf8());
     config.close();
+    // The bus ends with the test, also when the test is killed.
+    bus_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     bus_.start(daemon, {QStringLiteral("--config-file=") + config.fileName(),
                         QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     QVERIFY(bus_.waitForStarted());
