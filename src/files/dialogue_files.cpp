@@ -2,6 +2,7 @@
 
 #include "core/parlavox.h"
 #include "core/run_handler.h"
+#include "core/yield.h"
 #include "files/file_messages.h"
 #include "platform/common_dialogs.h"
 #include "platform/file_bytes.h"
@@ -9,6 +10,7 @@
 #include "shell/frm_main.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -73,6 +75,21 @@ std::optional<QString> pickFile(Parlavox& p, CommonDialogs& dialogs, Direction d
     }
 }
 
+// A long load shows its progress and can be cancelled; the window paints and the connection goes
+// on meanwhile, while keys and arriving messages wait for the dialogue to be whole.
+void loadInPieces(Parlavox& p, const QString& path, const QString& extension,
+                  RichTextBox& rtbData) {
+    const std::unique_ptr<Progress> progress =
+        p.prompter().progress(p.IsGreek ? QStringLiteral("Φόρτωμα του διαλόγου...")
+                                        : QStringLiteral("Loading the dialogue..."),
+                              dialogTitle(Direction::Load, extension, p.IsGreek));
+    const QScopedValueRollback<bool> growing(p.dialogueGrowing, true);
+    rtbData.LoadFileInPieces(path, fileTypeOf(extension), [&](qint64 done, qint64 total) {
+        YieldToEvents(p, QEventLoop::ExcludeUserInputEvents);
+        return progress->advance(done, total);
+    });
+}
+
 } // namespace
 
 void LoadDialogueAction(Parlavox& p) {
@@ -111,7 +128,7 @@ void LoadDialogue(Parlavox& p, CommonDialogs& dlgControl, const QString& extensi
                                {QFileInfo(*path).fileName(), mebibytesAtMost(),
                                 dialogTitle(Direction::Load, extension, p.IsGreek)});
         } else if (path) {
-            rtbData.LoadFile(*path, fileTypeOf(extension));
+            loadInPieces(p, *path, extension, rtbData);
         }
         rtbCommands.setFocus();
     });

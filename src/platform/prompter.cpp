@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include <optional>
@@ -115,4 +116,45 @@ QString QtPrompter::inputBox(const QString& prompt, const QString& title,
 
 void QtPrompter::beep() {
     QApplication::beep();
+}
+
+namespace {
+
+class ShownProgress final : public Progress {
+public:
+    ShownProgress(const QString& text, const QString& title, bool greek, QWidget* parent)
+        : dialog_(text, greek ? QStringLiteral("Άκυρο") : QStringLiteral("Cancel"), 0, Steps,
+                  parent) {
+        dialog_.setWindowTitle(title);
+        // Modal to the window, so that nothing typed lands in what the task builds.
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);
+    }
+
+    bool advance(qint64 done, qint64 total) override {
+        dialog_.setValue(total > 0 ? int(done * Steps / total) : 0);
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    static constexpr int Steps = 1000;
+    QProgressDialog dialog_;
+};
+
+class NoProgress final : public Progress {
+public:
+    bool advance(qint64, qint64) override { return true; }
+};
+
+} // namespace
+
+std::unique_ptr<Progress> Prompter::progress(const QString&, const QString&) {
+    return std::make_unique<NoProgress>();
+}
+
+std::unique_ptr<Progress> QtPrompter::progress(const QString& text, const QString& title) {
+    return std::make_unique<ShownProgress>(text, title, isGreek_(), parent_());
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -15,6 +16,15 @@ enum class Answer { Ok, Yes, No, Cancel };
 // was already typing when it came up do not answer it.
 enum class Guard { None, TypeAhead };
 } // namespace Prompt
+
+// The progress bar of a task that takes a while, with a Cancel button; it shows once the task
+// has taken half a second and closes when dropped.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // How far the task is; false once the person has cancelled it.
+    virtual bool advance(qint64 done, qint64 total) = 0;
+};
 
 class Prompter {
 public:
@@ -29,6 +39,8 @@ public:
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QString& defaultAnswer) = 0;
     virtual void beep() = 0;
+    // A prompter that shows no progress lets every task run to its end.
+    virtual std::unique_ptr<Progress> progress(const QString& text, const QString& title);
 };
 
 // Qt message boxes labelled in the interface language of the moment.
@@ -42,6 +54,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
     void beep() override;
+    std::unique_ptr<Progress> progress(const QString& text, const QString& title) override;
 
 private:
     std::function<bool()> isGreek_;

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -64,6 +65,17 @@ bool isEnter(const QKeyEvent& event) {
 }
 
 // A leading UTF-8 signature is dropped on reading, as editors write one before the text.
+// Some tens of milliseconds of layout.
+constexpr qsizetype PieceCharacters = 32 * 1024;
+
+RichDocument readRichFile(const QString& path, const QByteArray& bytes) {
+    if (!Rtf::looksLikeRtf(QByteArrayView(bytes)))
+        throw Failure(ErrorNumber::InvalidRtf,
+                      QStringLiteral("Invalid file format: %1 is not a rich text file")
+                          .arg(QDir::toNativeSeparators(path)));
+    return Rtf::read(QByteArrayView(bytes));
+}
+
 QString decodePlainText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
@@ -250,8 +262,6 @@ void RichTextBox::setSelRTF(const QString& rtf) {
 // so that no more than one paragraph keeps them.
 void RichTextBox::appendDocument(const RichDocument& richDocument,
                                  const std::function<void()>& between) {
-    // Some tens of milliseconds of layout.
-    constexpr qsizetype PieceCharacters = 32 * 1024;
     const qsizetype piece = between ? PieceCharacters : std::numeric_limits<qsizetype>::max();
     QTextCursor cursor(document());
     // Inside an edit block a cursor's move does not lay out the line it lands on.
@@ -388,11 +398,46 @@ void RichTextBox::LoadFile(const QString& path, FileType type) {
         replaceContent([&](QTextCursor& cursor) { cursor.insertText(text); });
         return;
     }
-    if (!Rtf::looksLikeRtf(QByteArrayView(bytes)))
-        throw Failure(ErrorNumber::InvalidRtf,
-                      QStringLiteral("Invalid file format: %1 is not a rich text file")
-                          .arg(QDir::toNativeSeparators(path)));
-    setRichDocument(Rtf::read(QByteArrayView(bytes)));
+    setRichDocument(readRichFile(path, bytes));
+}
+
+bool RichTextBox::LoadFileInPieces(const QString& path, FileType type,
+                                   const std::function<bool(qint64, qint64)>& going) {
+    if (type == FileType::PlainText) {
+        LoadFile(path, type);
+        return true;
+    }
+    const RichDocument content = readRichFile(path, FileBytes::read(path));
+    QTextDocument* before = document();
+    // The content is built in a document of its own, shown as it grows; the one before comes
+    // back untouched when the load is cancelled.
+    auto fresh = std::make_unique<QTextDocument>();
+    fresh->setDefaultFont(before->defaultFont());
+    fresh->setDefaultTextOption(before->defaultTextOption());
+    fresh->setDocumentMargin(before->documentMargin());
+    fresh->setUndoRedoEnabled(false);
+    QObject* const owner = before->parent();
+    std::unique_ptr<QTextDocument> kept(before);
+    before->setParent(nullptr);
+    {
+        const QScopedValueRollback<bool> replacing(replacing_, true);
+        setDocument(fresh.get());
+        QTextCursor cursor(fresh.get());
+        RichDocumentCursor::Inserter inserter(cursor, content);
+        while (inserter.insertSome(PieceCharacters)) {
+            if (!going(inserter.paragraphsDone(), content.paragraphs.size())) {
+                setDocument(before);
+                before->setParent(owner);
+                kept.release();
+                return false;
+            }
+        }
+        fresh->setUndoRedoEnabled(before->isUndoRedoEnabled());
+        fresh.release()->setParent(this);
+        setTextCursor(QTextCursor(document()));
+    }
+    noteCursorMoved();
+    return true;
 }
 
 void RichTextBox::SaveFile(const QString& path, FileType type) const {

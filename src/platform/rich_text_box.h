@@ -74,6 +74,11 @@ public:
 
     // Throw Failure when the file cannot be read or written.
     void LoadFile(const QString& path, FileType type);
+    // The same, a rich text file a piece at a time: `going` runs after each piece but the last
+    // with the paragraphs in so far and in all. When it answers false the box is left as it was
+    // and the load answers false.
+    bool LoadFileInPieces(const QString& path, FileType type,
+                          const std::function<bool(qint64, qint64)>& going);
     void SaveFile(const QString& path, FileType type) const;
 
     QString Tag;

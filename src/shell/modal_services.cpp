@@ -33,6 +33,10 @@ void ModalPrompter::beep() {
     shown_.beep();
 }
 
+std::unique_ptr<Progress> ModalPrompter::progress(const QString& text, const QString& title) {
+    return shown_.progress(text, title);
+}
+
 ModalDialogs::ModalDialogs(Parlavox& p, CommonDialogs& shown)
     : p_(p)
     , shown_(shown) {}

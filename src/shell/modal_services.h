@@ -17,6 +17,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
     void beep() override;
+    std::unique_ptr<Progress> progress(const QString& text, const QString& title) override;
 
 private:
     Parlavox& p_;

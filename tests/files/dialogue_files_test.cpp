@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -112,6 +115,60 @@ class DialogueFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aLongLoadGoesInPiecesAndCanBeCancelled_data() {
+        QTest::addColumn<bool>("greek");
+        QTest::addColumn<int>("cancelAtStep");
+        QTest::newRow("English, to the end") << false << 0;
+        QTest::newRow("English, cancelled") << false << 3;
+        QTest::newRow("Greek, cancelled at once") << true << 1;
+    }
+
+    // A dialogue of many entries is built a piece at a time behind a progress bar; cancelled,
+    // it leaves the dialogue box exactly as it was, and nothing waits for its pieces any more.
+    void aLongLoadGoesInPiecesAndCanBeCancelled() {
+        QFETCH(bool, greek);
+        QFETCH(int, cancelAtStep);
+        Fixture fixture;
+        fixture.copy.p().IsGreek = greek;
+        RichDocument long_;
+        for (int i = 0; i < 20'000; ++i)
+            long_.paragraphs.append(RichParagraph{
+                {TextRun{QStringLiteral("<Ann>entry %1 of a long dialogue").arg(i), {}}}, {}});
+        const QString path = fixture.logs + QStringLiteral("/long.rtf");
+        writeFile(path, Rtf::write(long_).toLatin1());
+        const QString before = fixture.dialogue().TextRTF();
+        QTextDocument* const shown = fixture.dialogue().document();
+        fixture.copy.prompter.cancelAtStep = cancelAtStep;
+
+        fixture.load(Prompt::Answer::Yes, path);
+
+        QCOMPARE(fixture.copy.prompter.progressTitles,
+                 QStringList{greek ? QStringLiteral("Φόρτωμα διαλόγου ως RTF: Φόρτωμα του "
+                                                    "διαλόγου...")
+                                   : QStringLiteral("Load dialogue as RTF: Loading the "
+                                                    "dialogue...")});
+        const auto& steps = fixture.copy.prompter.progressSteps;
+        QVERIFY(!steps.empty());
+        QVERIFY(std::is_sorted(steps.begin(), steps.end()));
+        QCOMPARE(steps.back().second, qint64(20'000));
+        QVERIFY(!fixture.copy.p().dialogueGrowing);
+        if (cancelAtStep > 0) {
+            QCOMPARE(steps.size(), std::size_t(cancelAtStep));
+            QCOMPARE(fixture.dialogue().document(), shown);
+            QCOMPARE(fixture.dialogue().TextRTF(), before);
+            QCOMPARE(fixture.dialogue().Text(), dialogueText);
+            return;
+        }
+        QVERIFY(steps.size() > 3);
+        QVERIFY(steps.back().first < 20'000);
+        const QStringList lines = fixture.dialogue().Text().split(crlf);
+        QCOMPARE(lines.size(), 20'000);
+        QCOMPARE(lines.first(), QStringLiteral("<Ann>entry 0 of a long dialogue"));
+        QCOMPARE(lines.last(), QStringLiteral("<Ann>entry 19999 of a long dialogue"));
+        QVERIFY(!fixture.dialogue().document()->isUndoRedoEnabled());
+        QCOMPARE(fixture.dialogue().SelStart(), 0);
+    }
+
     void theLoadQuestion_data() {
         QTest::addColumn<bool>("greek");
         QTest::addColumn<bool>("empty");

@@ -61,6 +61,29 @@ QStringList ScriptedPrompter::titles() const {
     return result;
 }
 
+namespace {
+
+class RecordedProgress final : public Progress {
+public:
+    RecordedProgress(ScriptedPrompter& prompter)
+        : prompter_(prompter) {}
+
+    bool advance(qint64 done, qint64 total) override {
+        prompter_.progressSteps.emplace_back(done, total);
+        return int(prompter_.progressSteps.size()) != prompter_.cancelAtStep;
+    }
+
+private:
+    ScriptedPrompter& prompter_;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> ScriptedPrompter::progress(const QString& text, const QString& title) {
+    progressTitles << title + QStringLiteral(": ") + text;
+    return std::make_unique<RecordedProgress>(*this);
+}
+
 void ScriptedPrompter::clear() {
     queue_.clear();
     records_.clear();

@@ -33,6 +33,12 @@ public:
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
     void beep() override { ++beeps; }
+    // Records the progress bar; it reports every step in progressSteps and is cancelled at the
+    // step cancelAtStep (counting from 1), 0 for never.
+    std::unique_ptr<Progress> progress(const QString& text, const QString& title) override;
+    int cancelAtStep = 0;
+    std::vector<std::pair<qint64, qint64>> progressSteps;
+    QStringList progressTitles;
 
     const std::vector<Record>& records() const { return records_; }
     const Record& last() const;
