@@ -1,0 +1,171 @@
+// Loading a saved dialogue of 100,000 entries (about 13 MB of RTF) into a shown dialogue box, a
+// piece at a time as the program does, beside a floor measured in the same run: the same
+// paragraphs in the same formats inserted with one QTextCursor edit block into a shown QTextEdit
+// and laid out. Each side runs in a process of its own, so that peak memory compares. A zero-delay
+// timer runs throughout; the longest wait for it is the longest the window went without answering.
+#include "bench_result.h"
+#include "platform/rich_document_cursor.h"
+#include "platform/rich_text_box.h"
+#include "platform/rtf_writer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int Entries = 100'000;
+
+RichDocument dialogue() {
+    CharFormat label;
+    label.fontName = QStringLiteral("Arial");
+    label.size = 8;
+    CharFormat text;
+    text.fontName = QStringLiteral("Tahoma");
+    text.size = 10;
+    RichDocument document;
+    for (int i = 0; i < Entries; ++i) {
+        const QString line = QStringLiteral("entry %1 of a long saved chat, with a few words more "
+                                            "and Greek: Καλημέρα, τι κάνεις;")
+                                 .arg(i);
+        document.paragraphs.append(RichParagraph{
+            {TextRun{i % 2 ? QStringLiteral("<Ann>") : QStringLiteral("<Bob>"), label},
+             TextRun{line, text}},
+            text});
+    }
+    return document;
+}
+
+qint64 peakKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// The longest wait for a zero-delay timer while it runs.
+class Watch {
+public:
+    Watch() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this] { longest = std::max(longest, since_.restart()); });
+        since_.start();
+        timer_.start();
+    }
+    qint64 longest = 0;
+
+private:
+    QTimer timer_;
+    QElapsedTimer since_;
+};
+
+void laidOut(QTextEdit& edit) {
+    edit.document()->documentLayout()->blockBoundingRect(edit.document()->lastBlock());
+    QCoreApplication::processEvents();
+}
+
+// One side in this process: prints "load ms, longest stall ms, peak KiB".
+int runSide(const QString& side, const QString& path) {
+    const RichDocument floorContent = side == QStringLiteral("floor") ? dialogue() : RichDocument{};
+    RichTextBox box;
+    QTextEdit bare;
+    QTextEdit& shown = side == QStringLiteral("floor") ? bare : box;
+    shown.setUndoRedoEnabled(false);
+    shown.resize(700, 500);
+    shown.show();
+    QCoreApplication::processEvents();
+    Watch watch;
+    QElapsedTimer timer;
+    timer.start();
+    if (side == QStringLiteral("floor")) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.readAll().isEmpty())
+            return 1;
+        QTextCursor cursor(bare.document());
+        RichDocumentCursor::insert(cursor, floorContent);
+    } else {
+        box.LoadFileInPieces(path, RichTextBox::FileType::RichText, [](qint64, qint64) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return true;
+        });
+    }
+    laidOut(shown);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (shown.document()->blockCount() < Entries)
+        return 1;
+    std::printf("%.1f %lld %lld\n", ms, watch.longest, peakKiB());
+    return 0;
+}
+
+struct Figures {
+    double ms = 0;
+    double stall = 0;
+    double peakMiB = 0;
+};
+
+bool measure(const QString& program, const QString& side, const QString& path, Figures& out) {
+    QProcess child;
+    child.start(program, {side, path});
+    if (!child.waitForFinished(600'000) || child.exitCode() != 0)
+        return false;
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() != 3)
+        return false;
+    out = {fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble() / 1024};
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    if (argc == 3)
+        return runSide(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("dialogue.rtf"));
+    QFile file(path);
+    const QByteArray rtf = Rtf::write(dialogue()).toLatin1();
+    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size())
+        return 1;
+    file.close();
+    Figures program;
+    Figures floor;
+    if (!measure(QCoreApplication::applicationFilePath(), QStringLiteral("program"), path,
+                 program) ||
+        !measure(QCoreApplication::applicationFilePath(), QStringLiteral("floor"), path, floor)) {
+        std::fprintf(stderr, "a side did not load the dialogue\n");
+        return 1;
+    }
+    std::printf("(%d entries, %.1f MB of RTF)\n", Entries, double(rtf.size()) / 1e6);
+    const std::string size = BenchResult::number(double(rtf.size()) / 1e6) + " MB";
+    BenchResult::costRow("dialogue load", "load " + size + " until laid out",
+                         BenchResult::withUnit(program.ms, "ms"),
+                         BenchResult::withUnit(floor.ms, "ms"), program.ms / floor.ms, 1.1);
+    BenchResult::row("dialogue load", "longest event-loop stall",
+                     BenchResult::withUnit(program.stall, "ms"),
+                     BenchResult::withUnit(floor.stall, "ms"), "—", "≤ 100 ms",
+                     program.stall <= 100 ? BenchResult::Holds::Yes : BenchResult::Holds::No);
+    BenchResult::costRow("dialogue load", "peak resident memory (VmHWM)",
+                         BenchResult::withUnit(program.peakMiB, "MiB"),
+                         BenchResult::withUnit(floor.peakMiB, "MiB"),
+                         program.peakMiB / floor.peakMiB, 1.2);
+    return 0;
+}
