@@ -282,7 +282,8 @@ void HostilePeerTest::wordOfHalfAMebibyte() {
     QCOMPARE(alice->f().rtbData->document()->firstBlock().layout()->lineCount(), 1);
 }
 
-// A paste as long as a message may be reaches the dialogue and the log whole.
+// A paste as long as a message may be reaches the dialogue and the log whole, while the window
+// answers.
 void HostilePeerTest::messageOfSixteenMebibytesArrivesWhole() {
     TestCopy logging(settings(QStringLiteral("Alice"), true));
     start(logging);
@@ -298,8 +299,10 @@ void HostilePeerTest::messageOfSixteenMebibytesArrivesWhole() {
         text += "line " + QByteArray::number(count++) + " of a long paste\\par\r\n";
     const QByteArray message = rtf(text + QByteArray(bound - rtf(text).size(), 'x'));
     QCOMPARE(message.size(), bound);
+    const Watch watch(logging.p());
     peer->write(message);
     QTRY_VERIFY_WITH_TIMEOUT(lastLine(logging).startsWith(QStringLiteral("xxx")), 120000);
+    QVERIFY2(watch.longestGap < AnswerWithinMs, qPrintable(QString::number(watch.longestGap)));
     const QStringList lines = dialogueLines(logging);
     QCOMPARE(lines.size(), count + 1);
     QCOMPARE(lines.first(), QStringLiteral("<Bob>line 0 of a long paste"));
