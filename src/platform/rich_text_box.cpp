@@ -9,6 +9,7 @@
 #include "rtf_reader.h"
 #include "rtf_writer.h"
 #include "steady_scroll_bar.h"
+#include "time_slices.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -64,18 +66,26 @@ bool isEnter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
-// A leading UTF-8 signature is dropped on reading, as editors write one before the text.
 // Some tens of milliseconds of layout.
 constexpr qsizetype PieceCharacters = 32 * 1024;
+// Some milliseconds of building a document that is not shown.
+constexpr qsizetype BuildCharacters = 4096;
+// The progress of a load in parts of this.
+constexpr qint64 ProgressSteps = 1000;
 
-RichDocument readRichFile(const QString& path, const QByteArray& bytes) {
+void checkRichFile(const QString& path, const QByteArray& bytes) {
     if (!Rtf::looksLikeRtf(QByteArrayView(bytes)))
         throw Failure(ErrorNumber::InvalidRtf,
                       QStringLiteral("Invalid file format: %1 is not a rich text file")
                           .arg(QDir::toNativeSeparators(path)));
+}
+
+RichDocument readRichFile(const QString& path, const QByteArray& bytes) {
+    checkRichFile(path, bytes);
     return Rtf::read(QByteArrayView(bytes));
 }
 
+// A leading UTF-8 signature is dropped on reading, as editors write one before the text.
 QString decodePlainText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
@@ -401,43 +411,109 @@ void RichTextBox::LoadFile(const QString& path, FileType type) {
     setRichDocument(readRichFile(path, bytes));
 }
 
+// The file is read on a thread of its own and its content built into a document that is not
+// shown, and so not laid out; that one then takes the old one's place and is laid out a slice at
+// a time. The old document stays whole until the end, so that a cancelled load can put it back.
 bool RichTextBox::LoadFileInPieces(const QString& path, FileType type,
                                    const std::function<bool(qint64, qint64)>& going) {
-    if (type == FileType::PlainText) {
-        LoadFile(path, type);
-        return true;
-    }
-    const RichDocument content = readRichFile(path, FileBytes::read(path));
-    QTextDocument* before = document();
-    // The content is built in a document of its own, shown as it grows; the one before comes
-    // back untouched when the load is cancelled.
+    QByteArray bytes = FileBytes::read(path);
+    if (type == FileType::RichText)
+        checkRichFile(path, bytes);
+    const auto reading = [&] { return going(0, ProgressSteps); };
+    const auto building = [&](qint64 done, qint64 total) {
+        return going(done * ProgressSteps / 2 / std::max<qint64>(total, 1), ProgressSteps);
+    };
     auto fresh = std::make_unique<QTextDocument>();
-    fresh->setDefaultFont(before->defaultFont());
-    fresh->setDefaultTextOption(before->defaultTextOption());
-    fresh->setDocumentMargin(before->documentMargin());
+    fresh->setDefaultFont(document()->defaultFont());
+    fresh->setDefaultTextOption(document()->defaultTextOption());
+    fresh->setDocumentMargin(document()->documentMargin());
     fresh->setUndoRedoEnabled(false);
+    QTextCursor cursor(fresh.get());
+    if (type == FileType::PlainText) {
+        const std::optional<QString> text = TimeSlices::onWorker<QString>(
+            [bytes = std::move(bytes)] { return decodePlainText(bytes); }, reading);
+        if (!text || !buildInSlices(cursor, *text, building))
+            return false;
+    } else {
+        const std::optional<RichDocument> content = TimeSlices::onWorker<RichDocument>(
+            [bytes = std::move(bytes)] { return Rtf::read(QByteArrayView(bytes)); }, reading);
+        if (!content || !buildInSlices(cursor, *content, building))
+            return false;
+    }
+    fresh->setUndoRedoEnabled(document()->isUndoRedoEnabled());
+    return showInSlices(std::move(fresh), [&](qint64 done, qint64 total) {
+        return going((ProgressSteps + done * ProgressSteps / total) / 2, ProgressSteps);
+    });
+}
+
+bool RichTextBox::buildInSlices(QTextCursor& cursor, const QString& text,
+                                const std::function<bool(qint64, qint64)>& going) {
+    qsizetype done = 0;
+    bool more = !text.isEmpty();
+    while (more) {
+        if (!going(done, text.size()))
+            return false;
+        cursor.beginEditBlock();
+        more = TimeSlices::runSlice([&] {
+            // Whole lines, so that a CR LF never splits.
+            const qsizetype lineEnd = text.indexOf(u'\n', done + BuildCharacters);
+            const qsizetype end = lineEnd < 0 ? text.size() : lineEnd + 1;
+            cursor.insertText(QStringView(text).sliced(done, end - done).toString());
+            done = end;
+            return done < text.size();
+        });
+        cursor.endEditBlock();
+    }
+    return true;
+}
+
+bool RichTextBox::buildInSlices(QTextCursor& cursor, const RichDocument& content,
+                                const std::function<bool(qint64, qint64)>& going) {
+    RichDocumentCursor::Inserter inserter(cursor, content);
+    bool more = !inserter.isDone();
+    while (more) {
+        if (!going(inserter.paragraphsDone(), content.paragraphs.size()))
+            return false;
+        cursor.beginEditBlock();
+        more = TimeSlices::runSlice([&] { return inserter.insertSome(BuildCharacters); });
+        cursor.endEditBlock();
+    }
+    return true;
+}
+
+// The box lets go of a document it made itself by deleting it: the old one is taken from it
+// first, to be put back when the load is cancelled, with its caret and scrolling.
+bool RichTextBox::showInSlices(std::unique_ptr<QTextDocument> fresh,
+                               const std::function<bool(qint64, qint64)>& going) {
+    QTextDocument& shown = *fresh;
+    QTextDocument* const before = document();
     QObject* const owner = before->parent();
-    std::unique_ptr<QTextDocument> kept(before);
     before->setParent(nullptr);
+    std::unique_ptr<QTextDocument> kept(before);
+    const QTextCursor caret = textCursor();
+    const int scrolled = verticalScrollBar()->value();
     {
         const QScopedValueRollback<bool> replacing(replacing_, true);
-        setDocument(fresh.get());
-        QTextCursor cursor(fresh.get());
-        RichDocumentCursor::Inserter inserter(cursor, content);
-        while (inserter.insertSome(PieceCharacters)) {
-            if (!going(inserter.paragraphsDone(), content.paragraphs.size())) {
-                setDocument(before);
-                before->setParent(owner);
-                kept.release();
-                return false;
-            }
-        }
-        fresh->setUndoRedoEnabled(before->isUndoRedoEnabled());
-        fresh.release()->setParent(this);
-        setTextCursor(QTextCursor(document()));
+        setDocument(&shown);
+        fresh.release()->setParent(owner);
+        setTextCursor(QTextCursor(&shown));
     }
-    noteCursorMoved();
-    return true;
+    if (TimeSlices::layOut(shown, going)) {
+        noteCursorMoved();
+        return true;
+    }
+    const QScopedValueRollback<bool> replacing(replacing_, true);
+    shown.setParent(nullptr);
+    const std::unique_ptr<QTextDocument> dropped(&shown);
+    setDocument(before);
+    kept.release()->setParent(owner);
+    TimeSlices::layOut(*before, [&](qint64, qint64) {
+        going(0, ProgressSteps);
+        return true;
+    });
+    setTextCursor(caret);
+    verticalScrollBar()->setValue(scrolled);
+    return false;
 }
 
 void RichTextBox::SaveFile(const QString& path, FileType type) const {

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The rich text box: a QTextEdit that exchanges its content as RTF (our reader and writer) and
@@ -74,9 +75,9 @@ public:
 
     // Throw Failure when the file cannot be read or written.
     void LoadFile(const QString& path, FileType type);
-    // The same, a rich text file a piece at a time: `going` runs after each piece but the last
-    // with the paragraphs in so far and in all. When it answers false the box is left as it was
-    // and the load answers false.
+    // The same, a slice of time at a time, `going` running between the slices with how far the
+    // load is (done of total). When it answers false the box is left as it was and the load
+    // answers false.
     bool LoadFileInPieces(const QString& path, FileType type,
                           const std::function<bool(qint64, qint64)>& going);
     void SaveFile(const QString& path, FileType type) const;
@@ -106,6 +107,12 @@ protected:
 
 private:
     void replaceContent(const std::function<void(QTextCursor&)>& fill);
+    static bool buildInSlices(QTextCursor& cursor, const QString& text,
+                              const std::function<bool(qint64, qint64)>& going);
+    static bool buildInSlices(QTextCursor& cursor, const RichDocument& content,
+                              const std::function<bool(qint64, qint64)>& going);
+    bool showInSlices(std::unique_ptr<QTextDocument> fresh,
+                      const std::function<bool(qint64, qint64)>& going);
     void passToTextEdit(QKeyEvent* event);
     void keepFormatOfEmptiedParagraph(const QTextCharFormat& format);
     void mergeSelectionFormat(const QTextCharFormat& modifier);

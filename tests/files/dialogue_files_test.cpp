@@ -23,6 +23,8 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
+enum class Cancel { Never, AtOnce, OnceShown };
+
 // A dialogue with every format a reader must keep, and a Greek line.
 RichDocument formattedDialogue() {
     const SampleFormats formats;
@@ -111,60 +113,79 @@ QString caution(bool greek) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Cancel)
+
 class DialogueFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void aLongLoadGoesInPiecesAndCanBeCancelled_data() {
+    void aLongLoadGoesInSlicesAndCanBeCancelled_data() {
         QTest::addColumn<bool>("greek");
-        QTest::addColumn<int>("cancelAtStep");
-        QTest::newRow("English, to the end") << false << 0;
-        QTest::newRow("English, cancelled") << false << 3;
-        QTest::newRow("Greek, cancelled at once") << true << 1;
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<Cancel>("cancel");
+        QTest::newRow("English, rich text, to the end") << false << false << Cancel::Never;
+        QTest::newRow("English, plain text, to the end") << false << true << Cancel::Never;
+        QTest::newRow("Greek, rich text, while reading") << true << false << Cancel::AtOnce;
+        QTest::newRow("English, rich text, once shown") << false << false << Cancel::OnceShown;
+        QTest::newRow("Greek, plain text, once shown") << true << true << Cancel::OnceShown;
     }
 
-    // A dialogue of many entries is built a piece at a time behind a progress bar; cancelled,
-    // it leaves the dialogue box exactly as it was, and nothing waits for its pieces any more.
-    void aLongLoadGoesInPiecesAndCanBeCancelled() {
+    // A dialogue of many entries is read, built and laid out a slice at a time behind a progress
+    // bar; cancelled, also once the new dialogue shows, it leaves the dialogue box exactly as it
+    // was, caret included.
+    void aLongLoadGoesInSlicesAndCanBeCancelled() {
         QFETCH(bool, greek);
-        QFETCH(int, cancelAtStep);
+        QFETCH(bool, plain);
+        QFETCH(Cancel, cancel);
         Fixture fixture;
         fixture.copy.p().IsGreek = greek;
+        constexpr int Entries = 20'000;
+        QStringList lines;
         RichDocument long_;
-        for (int i = 0; i < 20'000; ++i)
-            long_.paragraphs.append(RichParagraph{
-                {TextRun{QStringLiteral("<Ann>entry %1 of a long dialogue").arg(i), {}}}, {}});
-        const QString path = fixture.logs + QStringLiteral("/long.rtf");
-        writeFile(path, Rtf::write(long_).toLatin1());
+        for (int i = 0; i < Entries; ++i) {
+            lines << QStringLiteral("<Ann>entry %1 of a long dialogue").arg(i);
+            long_.paragraphs.append(RichParagraph{{TextRun{lines.back(), {}}}, {}});
+        }
+        const QString path =
+            fixture.logs + (plain ? QStringLiteral("/long.txt") : QStringLiteral("/long.rtf"));
+        writeFile(path, plain ? (lines.join(crlf) + crlf).toUtf8() : Rtf::write(long_).toLatin1());
+        fixture.dialogue().setSelStart(7);
         const QString before = fixture.dialogue().TextRTF();
         QTextDocument* const shown = fixture.dialogue().document();
-        fixture.copy.prompter.cancelAtStep = cancelAtStep;
+        if (cancel == Cancel::AtOnce)
+            fixture.copy.prompter.cancelWhen = [] { return true; };
+        if (cancel == Cancel::OnceShown)
+            fixture.copy.prompter.cancelWhen = [&] {
+                return fixture.dialogue().document() != shown;
+            };
 
-        fixture.load(Prompt::Answer::Yes, path);
+        fixture.load(plain ? Prompt::Answer::No : Prompt::Answer::Yes, path);
 
+        const QString format = plain ? QStringLiteral("TXT") : QStringLiteral("RTF");
         QCOMPARE(fixture.copy.prompter.progressTitles,
-                 QStringList{greek ? QStringLiteral("Φόρτωμα διαλόγου ως RTF: Φόρτωμα του "
+                 QStringList{greek ? QStringLiteral("Φόρτωμα διαλόγου ως %1: Φόρτωμα του "
                                                     "διαλόγου...")
-                                   : QStringLiteral("Load dialogue as RTF: Loading the "
-                                                    "dialogue...")});
+                                         .arg(format)
+                                   : QStringLiteral("Load dialogue as %1: Loading the "
+                                                    "dialogue...")
+                                         .arg(format)});
         const auto& steps = fixture.copy.prompter.progressSteps;
         QVERIFY(!steps.empty());
-        QVERIFY(std::is_sorted(steps.begin(), steps.end()));
-        QCOMPARE(steps.back().second, qint64(20'000));
         QVERIFY(!fixture.copy.p().dialogueGrowing);
-        if (cancelAtStep > 0) {
-            QCOMPARE(steps.size(), std::size_t(cancelAtStep));
+        if (cancel != Cancel::Never) {
             QCOMPARE(fixture.dialogue().document(), shown);
             QCOMPARE(fixture.dialogue().TextRTF(), before);
             QCOMPARE(fixture.dialogue().Text(), dialogueText);
+            QCOMPARE(fixture.dialogue().SelStart(), 7);
             return;
         }
-        QVERIFY(steps.size() > 3);
-        QVERIFY(steps.back().first < 20'000);
-        const QStringList lines = fixture.dialogue().Text().split(crlf);
-        QCOMPARE(lines.size(), 20'000);
-        QCOMPARE(lines.first(), QStringLiteral("<Ann>entry 0 of a long dialogue"));
-        QCOMPARE(lines.last(), QStringLiteral("<Ann>entry 19999 of a long dialogue"));
+        // Reading, building and laying out each report at least once, in order.
+        QVERIFY(steps.size() >= 3);
+        QVERIFY(std::is_sorted(steps.begin(), steps.end()));
+        QCOMPARE(steps.back().second, qint64(1000));
+        QVERIFY(steps.back().first < 1000);
+        QCOMPARE(fixture.dialogue().Text().split(crlf),
+                 plain ? lines + QStringList{QString()} : lines);
         QVERIFY(!fixture.dialogue().document()->isUndoRedoEnabled());
         QCOMPARE(fixture.dialogue().SelStart(), 0);
     }

@@ -70,7 +70,7 @@ public:
 
     bool advance(qint64 done, qint64 total) override {
         prompter_.progressSteps.emplace_back(done, total);
-        return int(prompter_.progressSteps.size()) != prompter_.cancelAtStep;
+        return !prompter_.cancelWhen || !prompter_.cancelWhen();
     }
 
 private:

@@ -34,9 +34,9 @@ public:
                      const QString& defaultAnswer) override;
     void beep() override { ++beeps; }
     // Records the progress bar; it reports every step in progressSteps and is cancelled at the
-    // step cancelAtStep (counting from 1), 0 for never.
+    // first step at which cancelWhen (when set) answers true.
     std::unique_ptr<Progress> progress(const QString& text, const QString& title) override;
-    int cancelAtStep = 0;
+    std::function<bool()> cancelWhen;
     std::vector<std::pair<qint64, qint64>> progressSteps;
     QStringList progressTitles;
 
