@@ -1,8 +1,9 @@
-// Loading a saved dialogue of 100,000 entries (about 13 MB of RTF) into a shown dialogue box, a
-// piece at a time as the program does, beside a floor measured in the same run: the same
-// paragraphs in the same formats inserted with one QTextCursor edit block into a shown QTextEdit
-// and laid out. Each side runs in a process of its own, so that peak memory compares. A zero-delay
-// timer runs throughout; the longest wait for it is the longest the window went without answering.
+// Loading a saved dialogue of 100,000 entries into a shown dialogue box, in slices of time as the
+// program does, beside a floor measured in the same run: the same paragraphs in the same formats
+// inserted with one QTextCursor edit block into a document nothing lays out, which a shown
+// QTextEdit of the same text options then takes and lays out at once. Each side runs in a process
+// of its own, so that peak memory compares. A zero-delay timer runs throughout; the longest wait
+// for it is the longest the window went without answering.
 #include "bench_result.h"
 #include "platform/rich_document_cursor.h"
 #include "platform/rich_text_box.h"
@@ -87,6 +88,11 @@ int runSide(const QString& side, const QString& path) {
     QTextEdit bare;
     QTextEdit& shown = side == QStringLiteral("floor") ? bare : box;
     shown.setUndoRedoEnabled(false);
+    // The dialogue box's own cheap settings: lines left to right, broken between words only.
+    bare.setWordWrapMode(QTextOption::WordWrap);
+    QTextOption option = bare.document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    bare.document()->setDefaultTextOption(option);
     shown.resize(700, 500);
     shown.show();
     QCoreApplication::processEvents();
@@ -97,8 +103,14 @@ int runSide(const QString& side, const QString& path) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly) || file.readAll().isEmpty())
             return 1;
-        QTextCursor cursor(bare.document());
+        // Built where nothing lays it out, then shown and laid out at once: Qt's cheapest load.
+        auto* const content = new QTextDocument(&bare);
+        content->setDefaultFont(bare.document()->defaultFont());
+        content->setDefaultTextOption(bare.document()->defaultTextOption());
+        content->setUndoRedoEnabled(false);
+        QTextCursor cursor(content);
         RichDocumentCursor::insert(cursor, floorContent);
+        bare.setDocument(content);
     } else {
         box.LoadFileInPieces(path, RichTextBox::FileType::RichText, [](qint64, qint64) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
