@@ -1,7 +1,8 @@
 // Message latency between two copies of the program in one process, from Enter in one copy's
 // command box (the line already typed) to the entry in the other copy's dialogue box (both windows
 // shown), beside a floor measured in the same run. Then a burst of messages sent as fast as the
-// sender can, beside the same number of bare insertions.
+// sender can, beside the same number of bare insertions, and one message of 1 MiB beside the same
+// round trip and insertion.
 //
 // Floor: a raw QTcpSocket round trip of the same bytes, then the entry's two runs inserted into a
 // shown QTextEdit in one edit block, the caret left at the end and only scrolled to; Qt merges
@@ -275,6 +276,26 @@ int main(int argc, char** argv) {
         receiving.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
 
+    // A paste of 1 MiB, short lines as a long text has them, sent once.
+    QString paste;
+    for (int line = 0; paste.size() < 1024 * 1024; ++line)
+        paste += QStringLiteral("line %1 of a long paste, Καλημέρα, with some words\n").arg(line);
+    paste.chop(1);
+    bob.type(paste);
+    const QByteArray pasteWire = bob.f().rtbCommands->TextRTF().toLatin1();
+    settle();
+    const double pasteFloor = floor.once(pasteWire, paste);
+    settle();
+    const int beforePaste = shown.characterCount();
+    QElapsedTimer pasteTimer;
+    pasteTimer.start();
+    bob.pressEnter();
+    if (!runUntil([&] { return shown.characterCount() - beforePaste > paste.size(); })) {
+        std::fprintf(stderr, "the paste was not shown whole\n");
+        return 1;
+    }
+    const double pasteMs = double(pasteTimer.nsecsElapsed()) / 1e6;
+
     settle();
     const int blocksBefore = shown.blockCount();
     QElapsedTimer burst;
@@ -307,6 +328,7 @@ int main(int argc, char** argv) {
     printRow({"median, receiving copy only", percentile(receiving, 0.5),
               percentile(oneWayFloors, 0.5), 1.25});
     printRow({"burst of 10,000 until the last is shown", burstMs, insertionsMs, 1.5});
+    printRow({"one 1 MiB message, Enter to shown", pasteMs, pasteFloor, 2});
     const bool noneLost = allShown && burstShown == BurstMessages;
     BenchResult::row("message latency", "burst messages shown", std::to_string(burstShown),
                      std::to_string(BurstMessages) + " sent", "—", "all shown",
