@@ -23,10 +23,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int Entries = 100'000;
+constexpr int Runs = 3;
 
 RichDocument dialogue() {
     CharFormat label;
@@ -131,6 +133,17 @@ struct Figures {
     double peakMiB = 0;
 };
 
+double medianOf(std::vector<Figures> runs, double Figures::*figure) {
+    std::sort(runs.begin(), runs.end(),
+              [&](const Figures& a, const Figures& b) { return a.*figure < b.*figure; });
+    return runs[runs.size() / 2].*figure;
+}
+
+Figures median(const std::vector<Figures>& runs) {
+    return {medianOf(runs, &Figures::ms), medianOf(runs, &Figures::stall),
+            medianOf(runs, &Figures::peakMiB)};
+}
+
 bool measure(const QString& program, const QString& side, const QString& path, Figures& out) {
     QProcess child;
     child.start(program, {side, path});
@@ -158,15 +171,22 @@ int main(int argc, char** argv) {
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size())
         return 1;
     file.close();
-    Figures program;
-    Figures floor;
-    if (!measure(QCoreApplication::applicationFilePath(), QStringLiteral("program"), path,
-                 program) ||
-        !measure(QCoreApplication::applicationFilePath(), QStringLiteral("floor"), path, floor)) {
-        std::fprintf(stderr, "a side did not load the dialogue\n");
-        return 1;
+    // The sides take turns, so that a change in the machine's load falls on both.
+    std::vector<Figures> programRuns(Runs);
+    std::vector<Figures> floorRuns(Runs);
+    for (int run = 0; run < Runs; ++run) {
+        if (!measure(QCoreApplication::applicationFilePath(), QStringLiteral("program"), path,
+                     programRuns[run]) ||
+            !measure(QCoreApplication::applicationFilePath(), QStringLiteral("floor"), path,
+                     floorRuns[run])) {
+            std::fprintf(stderr, "a side did not load the dialogue\n");
+            return 1;
+        }
     }
-    std::printf("(%d entries, %.1f MB of RTF)\n", Entries, double(rtf.size()) / 1e6);
+    const Figures program = median(programRuns);
+    const Figures floor = median(floorRuns);
+    std::printf("(%d entries, %.1f MB of RTF; medians of %d runs of each side)\n", Entries,
+                double(rtf.size()) / 1e6, Runs);
     const std::string size = BenchResult::number(double(rtf.size()) / 1e6) + " MB";
     BenchResult::costRow("dialogue load", "load " + size + " until laid out",
                          BenchResult::withUnit(program.ms, "ms"),
