@@ -8,6 +8,7 @@
 #include "platform/rich_document_cursor.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_writer.h"
+#include "resident_memory.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -48,17 +49,6 @@ RichDocument dialogue() {
             text});
     }
     return document;
-}
-
-qint64 peakKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 // The longest wait for a zero-delay timer while it runs.
@@ -123,7 +113,7 @@ int runSide(const QString& side, const QString& path) {
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (shown.document()->blockCount() < Entries)
         return 1;
-    std::printf("%.1f %lld %lld\n", ms, watch.longest, peakKiB());
+    std::printf("%.1f %lld %lld\n", ms, watch.longest, peakResidentKiB());
     return 0;
 }
 
