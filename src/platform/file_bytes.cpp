@@ -24,6 +24,11 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+Failure accessFailure(const QString& path, const QString& reason) {
+    return Failure(ErrorNumber::PathFileAccess,
+                   QStringLiteral("Path/File access error: %1 (%2)").arg(shown(path), reason));
+}
+
 Failure openFailure(const QString& path, const QString& reason, bool writing) {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
@@ -41,8 +46,7 @@ Failure openFailure(const QString& path, const QString& reason, bool writing) {
     if (denied)
         return Failure(ErrorNumber::PermissionDenied,
                        QStringLiteral("Permission denied: %1").arg(shown(path)));
-    return Failure(ErrorNumber::PathFileAccess,
-                   QStringLiteral("Path/File access error: %1 (%2)").arg(shown(path), reason));
+    return accessFailure(path, reason);
 }
 
 Failure notRegular(const QString& path, bool folder) {
@@ -110,13 +114,12 @@ QByteArray read(const QString& path) {
     if (bytes.size() > MaximumSize)
         throw tooLarge(path);
     if (file.error() != QFileDevice::NoError)
-        throw Failure(
-            ErrorNumber::PathFileAccess,
-            QStringLiteral("Path/File access error: %1 (%2)").arg(shown(path), file.errorString()));
+        throw accessFailure(path, file.errorString());
     return bytes;
 }
 
-void writeAtomically(const QString& path, const QByteArray& bytes) {
+void writeAtomically(const QString& path, const QByteArray& bytes,
+                     std::optional<QFileDevice::Permissions> permissions) {
     // The rename would put a file in the place of a folder, a FIFO or a device.
     refuseNonRegular(path);
     QSaveFile file(path);
@@ -124,12 +127,12 @@ void writeAtomically(const QString& path, const QByteArray& bytes) {
     // shows in the count written; the file left uncommitted is discarded, the old one stays.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw openFailure(path, file.errorString(), true);
+    if (permissions && !file.setPermissions(*permissions))
+        throw accessFailure(path, file.errorString());
     if (file.write(bytes) != bytes.size())
         throw Failure(ErrorNumber::DiskFull, QStringLiteral("Disk full: %1").arg(shown(path)));
     if (!file.commit())
-        throw Failure(
-            ErrorNumber::PathFileAccess,
-            QStringLiteral("Path/File access error: %1 (%2)").arg(shown(path), file.errorString()));
+        throw accessFailure(path, file.errorString());
     qCDebug(lcFiles) << "written:" << path << bytes.size() << "bytes";
 }
 

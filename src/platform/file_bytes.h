@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QString>
+
+#include <optional>
 
 class QFile;
 
@@ -15,8 +18,10 @@ inline constexpr qint64 MaximumSize = 64 * 1024 * 1024;
 // Refuses files larger than MaximumSize, so a stray huge file cannot exhaust memory.
 QByteArray read(const QString& path);
 // Writes beside the target and renames, so a failure leaves the old file as it was, byte for byte.
-// Every file the program writes whole goes through here.
-void writeAtomically(const QString& path, const QByteArray& bytes);
+// Every file the program writes whole goes through here. With permissions, the file has them
+// before the first byte is written, whatever the old file had.
+void writeAtomically(const QString& path, const QByteArray& bytes,
+                     std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
 // Opens the file under its fileName() for reading (ReadOnly) or for adding to its end
 // (WriteOnly | Append, created when missing), but only a regular file or a link to one: a FIFO,
