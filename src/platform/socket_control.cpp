@@ -1,5 +1,6 @@
 #include "socket_control.h"
 
+#include "arriving_caller.h"
 #include "code_page.h"
 #include "failure.h"
 #include "host_address.h"
@@ -7,6 +8,8 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkInterface>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -125,6 +128,8 @@ void SocketControl::Connect() {
         fail(ErrorNumber::SocketInvalidArgument, "Invalid argument: no remote host");
     if (!isPort(remotePort_))
         fail(ErrorNumber::InvalidPropertyValue, "Invalid property value: the port is out of range");
+    if (encryptedOnly_)
+        return connectEncrypted(host);
     startFresh();
     auto* socket = new QTcpSocket(this);
     watch(socket);
@@ -136,7 +141,7 @@ void SocketControl::Listen() {
     if (state_ != sckClosed && state_ != sckError)
         fail(ErrorNumber::SocketWrongState, "Wrong connection state for listening");
     startFresh();
-    auto* server = new QTcpServer(this);
+    auto* server = new CallerServer(this);
     if (!server->listen(QHostAddress::Any, quint16(localPort_))) {
         const SocketFailure failure = describe(server->serverError(), server->errorString());
         delete server;
@@ -159,6 +164,7 @@ void SocketControl::Accept(int requestId) {
     pendingId_ = 0;
     watch(socket);
     established_ = true;
+    encryptionFailure_ = EncryptionFailure::None;
     state_ = sckConnected;
 
     // What the caller did while the request waited is told now, in order.
@@ -198,43 +204,141 @@ QByteArray SocketControl::GetBytes() {
 
 void SocketControl::Close() {
     stopListening();
+    dropArriving();
     releaseSocket();
     if (pending_)
         dropPendingLater();
     state_ = sckClosed;
 }
 
+void SocketControl::setIdentitySource(std::function<TlsIdentity()> source) {
+    identitySource_ = std::move(source);
+}
+
+bool SocketControl::IsEncrypted() const {
+    return encryptedSocket() != nullptr;
+}
+
+QSslCertificate SocketControl::LocalCertificate() const {
+    const QSslSocket* socket = encryptedSocket();
+    return socket ? socket->sslConfiguration().localCertificate() : QSslCertificate();
+}
+
+QSslCertificate SocketControl::PeerCertificate() const {
+    const QSslSocket* socket = encryptedSocket();
+    return socket ? socket->peerCertificate() : QSslCertificate();
+}
+
+const QSslSocket* SocketControl::encryptedSocket() const {
+    const auto* socket = qobject_cast<const QSslSocket*>(socket_ ? socket_ : pending_);
+    return socket && socket->isEncrypted() ? socket : nullptr;
+}
+
+// The identity is had first: a call that cannot show one changes nothing.
+void SocketControl::connectEncrypted(const QString& host) {
+    if (!identitySource_)
+        fail(ErrorNumber::Internal, "No identity for encrypted calls");
+    const TlsIdentity identity = identitySource_();
+    startFresh();
+    auto* socket = new QSslSocket(this);
+    TlsSetup::prepare(*socket, identity);
+    watch(socket);
+    state_ = sckConnecting;
+    socket->connectToHostEncrypted(host, quint16(remotePort_));
+}
+
 void SocketControl::takeRequests() {
     while (server_ && server_->hasPendingConnections()) {
         QTcpSocket* socket = server_->nextPendingConnection();
         // One request at a time: the others are turned away at once instead of piling up.
-        if (pending_ || hasGone(*socket)) {
+        if (pending_ || arriving_ || hasGone(*socket)) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        socket->setParent(this);
         socket->setReadBufferSize(ReadBufferBytes);
-        pending_ = socket;
-        pendingId_ = nextRequestId_;
-        nextRequestId_ = nextRequestId_ == INT_MAX ? 1 : nextRequestId_ + 1;
-        rememberPeer(*socket);
-        emit ConnectionRequest(pendingId_);
+        arriving_ = new ArrivingCaller(static_cast<QSslSocket*>(socket), encryptedOnly_,
+                                       identitySource_, this);
+        connect(arriving_, &ArrivingCaller::ready, this, &SocketControl::callerReady);
+        connect(arriving_, &ArrivingCaller::refused, this, &SocketControl::callerRefused);
+        connect(arriving_, &ArrivingCaller::identityFailed, this,
+                &SocketControl::callerWithoutIdentity);
+        arriving_->start();
     }
+}
+
+void SocketControl::callerReady(bool encrypted) {
+    Q_UNUSED(encrypted);
+    QSslSocket* socket = takeArriving();
+    if (hasGone(*socket)) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    raiseRequest(socket);
+}
+
+void SocketControl::callerRefused(EncryptionFailure why) {
+    QSslSocket* socket = takeArriving();
+    // A caller in the clear that has already gone was never a call to tell of.
+    const bool untold = why == EncryptionFailure::PlainRefused && hasGone(*socket);
+    rememberPeer(*socket);
+    socket->abort();
+    socket->deleteLater();
+    if (!untold)
+        emit CallerRefused(why);
+}
+
+void SocketControl::callerWithoutIdentity(int number, const QString& description) {
+    QSslSocket* socket = takeArriving();
+    rememberPeer(*socket);
+    socket->abort();
+    socket->deleteLater();
+    emit IdentityFailed(number, description);
+}
+
+QSslSocket* SocketControl::takeArriving() {
+    ArrivingCaller* arriving = std::exchange(arriving_, nullptr);
+    arriving->deleteLater();
+    return arriving->release(this);
+}
+
+void SocketControl::dropArriving() {
+    if (!arriving_)
+        return;
+    QSslSocket* socket = takeArriving();
+    socket->abort();
+    socket->deleteLater();
+}
+
+void SocketControl::raiseRequest(QTcpSocket* socket) {
+    pending_ = socket;
+    pendingId_ = nextRequestId_;
+    nextRequestId_ = nextRequestId_ == INT_MAX ? 1 : nextRequestId_ + 1;
+    rememberPeer(*socket);
+    emit ConnectionRequest(pendingId_);
 }
 
 void SocketControl::watch(QTcpSocket* socket) {
     ++generation_;
     socket_ = socket;
     established_ = false;
+    alerted_ = false;
     socket->setReadBufferSize(ReadBufferBytes);
-    connect(socket, &QTcpSocket::connected, this, [this, socket] {
+    // Callers come as QSslSocket, connected already; a call only as QSslSocket when encrypted.
+    auto* tls = qobject_cast<QSslSocket*>(socket);
+    connect(socket, &QTcpSocket::connected, this, [this, socket, tls] {
         established_ = true;
-        state_ = sckConnected;
         rememberPeer(*socket);
         localPort_ = socket->localPort();
+        // An encrypted call is connected once the handshake is done.
+        if (tls)
+            return;
+        state_ = sckConnected;
         emit Connected();
     });
+    if (tls)
+        watchEncryption(tls);
     connect(socket, &QTcpSocket::readyRead, this,
             [this, generation = generation_] { announceData(generation); });
     connect(socket, &QTcpSocket::disconnected, this, &SocketControl::peerClosed);
@@ -243,9 +347,30 @@ void SocketControl::watch(QTcpSocket* socket) {
                 // The peer closing is no failure: the Closed event tells it.
                 if (error == QAbstractSocket::RemoteHostClosedError)
                     return;
+                const auto* encrypted = qobject_cast<QSslSocket*>(socket);
+                encryptionFailure_ =
+                    encrypted ? TlsSetup::failureOf(error, encrypted->isEncrypted(), alerted_)
+                              : EncryptionFailure::None;
                 const SocketFailure failure = describe(error, socket->errorString());
                 socketFailed(failure.number, failure.description);
             });
+}
+
+void SocketControl::watchEncryption(QSslSocket* socket) {
+    const auto alerted = [this] { alerted_ = true; };
+    connect(socket, &QSslSocket::alertSent, this, alerted);
+    connect(socket, &QSslSocket::alertReceived, this, alerted);
+    connect(socket, &QSslSocket::encrypted, this, [this, socket] {
+        // A server without a certificate has nothing to compare: it cannot be told who it is.
+        if (socket->peerCertificate().isNull()) {
+            encryptionFailure_ = EncryptionFailure::Handshake;
+            socketFailed(ErrorNumber::SocketGeneric,
+                         QStringLiteral("The peer showed no certificate"));
+            return;
+        }
+        state_ = sckConnected;
+        emit Connected();
+    });
 }
 
 void SocketControl::announceData(quint64 generation) {
@@ -284,6 +409,7 @@ void SocketControl::startFresh() {
     Close();
     dropPending();
     remoteHostIp_.clear();
+    encryptionFailure_ = EncryptionFailure::None;
 }
 
 void SocketControl::stopListening() {

@@ -1,14 +1,25 @@
 #pragma once
 
+#include "tls_identity.h"
+#include "tls_setup.h"
+
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class ArrivingCaller;
+class QSslSocket;
 class QTcpServer;
 class QTcpSocket;
 
 // One TCP control that either listens or holds one connection, reporting what happens as events
 // on the interface thread. Text goes over the wire one byte per character in Windows-1253.
 // Failing members throw Failure with a number and a description.
+//
+// A connection may be encrypted (TLS 1.3): everything above the control sends and receives the
+// same text either way. A listening control tells an encrypted caller from one in the clear by
+// its first bytes and takes it through the handshake before it raises ConnectionRequest.
 class SocketControl : public QObject {
     Q_OBJECT
 
@@ -59,16 +70,46 @@ public:
     QByteArray GetBytes(); // the same, as the bytes received
     void Close();
 
+    // Encrypted calls only: Connect opens TLS before anything is sent, and a listening control
+    // turns away callers in the clear. Off, a call goes in the clear, and an encrypted caller is
+    // still taken.
+    void setEncryptedOnly(bool on) { encryptedOnly_ = on; }
+    bool EncryptedOnly() const { return encryptedOnly_; }
+    // Where this computer's identity comes from, asked each time a connection needs one; it
+    // throws Failure when there is none.
+    void setIdentitySource(std::function<TlsIdentity()> source);
+    // The connection, or the request waiting for Accept, is encrypted; its two certificates,
+    // null in the clear.
+    bool IsEncrypted() const;
+    QSslCertificate LocalCertificate() const;
+    QSslCertificate PeerCertificate() const;
+    // What made the connection or the call of the last Error event fail, as far as encryption
+    // had a part in it.
+    EncryptionFailure LastEncryptionFailure() const { return encryptionFailure_; }
+
 signals:
     void Connected();
     void Closed();
     void ConnectionRequest(int requestId);
     void DataArrival(int bytesTotal);
     void Error(int number, const QString& description);
+    // A caller was turned away while listening, before any request: the control listens on.
+    void CallerRefused(EncryptionFailure why);
+    // An encrypted caller came, but this computer's identity could not be had.
+    void IdentityFailed(int number, const QString& description);
 
 private:
     void takeRequests();
+    void connectEncrypted(const QString& host);
+    void callerReady(bool encrypted);
+    void callerRefused(EncryptionFailure why);
+    void callerWithoutIdentity(int number, const QString& description);
+    QSslSocket* takeArriving();
+    void dropArriving();
+    void raiseRequest(QTcpSocket* socket);
     void watch(QTcpSocket* socket);
+    void watchEncryption(QSslSocket* socket);
+    const QSslSocket* encryptedSocket() const;
     void announceData(quint64 generation);
     void peerClosed();
     void socketFailed(int number, const QString& description);
@@ -85,6 +126,7 @@ private:
     QTcpServer* server_ = nullptr;
     QTcpSocket* socket_ = nullptr;
     QTcpSocket* pending_ = nullptr;
+    ArrivingCaller* arriving_ = nullptr;
     int pendingId_ = 0;
     int nextRequestId_ = 1;
     int state_ = sckClosed;
@@ -93,4 +135,9 @@ private:
     quint64 generation_ = 0;
     qint64 bytesTaken_ = 0;
     bool established_ = false;
+    bool encryptedOnly_ = false;
+    std::function<TlsIdentity()> identitySource_;
+    // A TLS alert went either way on the socket in use: its peer speaks TLS.
+    bool alerted_ = false;
+    EncryptionFailure encryptionFailure_ = EncryptionFailure::None;
 };
