@@ -1,7 +1,10 @@
 // Any bytes a peer may send, in any pieces and with any pauses between them, carried through the
 // copy's own receive path: the socket's DataArrival event, the arrival pump and its receive
 // buffer, the data-arrival handling and the dialogue box, then the peer goes (the Closed event).
-// Nothing may crash, hang or keep memory from one input to the next.
+// Nothing may crash, hang or keep memory from one input to the next. First the pieces meet the
+// decision a listening copy makes from a caller's first bytes: taken piece by piece, it never
+// changes once made, calls exactly the callers whose first two bytes open a TLS handshake record
+// encrypted, and is made by the time the caller has had its time to speak.
 //
 // The first byte sets the copy's state, the second the number of pieces; each piece then takes a
 // byte: its length and the pause before it. The rest is what the peer sends.
@@ -11,6 +14,7 @@
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
 #include "platform/socket_control.h"
+#include "platform/tls_opening.h"
 #include "scratch_folder.h"
 #include "shell/frm_main.h"
 
@@ -146,6 +150,24 @@ private:
     Clock::time_point now_{};
 };
 
+void checkOpening(const std::deque<Piece>& pieces) {
+    using TlsOpening::Kind;
+    QByteArray first;
+    Kind decided = Kind::Undecided;
+    for (const Piece& piece : pieces) {
+        first += piece.bytes;
+        const Kind now = TlsOpening::of(first.left(TlsOpening::BytesLooked), false);
+        if (decided != Kind::Undecided && now != decided)
+            std::abort();
+        decided = now;
+    }
+    const Kind atLast = TlsOpening::of(first.left(TlsOpening::BytesLooked), true);
+    const bool handshake = first.size() >= 2 && first.at(0) == 0x16 && first.at(1) == 0x03;
+    if (atLast == Kind::Undecided || (atLast == Kind::Encrypted) != handshake ||
+        (decided != Kind::Undecided && atLast != decided))
+        std::abort();
+}
+
 std::unique_ptr<QTemporaryDir> folder;
 Fixture* fixture = nullptr;
 
@@ -184,6 +206,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1)
         return 0;
-    fixture->run(data[0], cut(data + 1, size - 1));
+    std::deque<Piece> pieces = cut(data + 1, size - 1);
+    checkOpening(pieces);
+    fixture->run(data[0], std::move(pieces));
     return 0;
 }

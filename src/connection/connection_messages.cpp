@@ -11,6 +11,9 @@ namespace {
 // Enter accepts the call, but not a key that was on its way when the call came.
 constexpr Box::Style IncomingCallStyle{Prompt::Buttons::YesNo, Prompt::Icon::Question,
                                        Prompt::Answer::Yes, Prompt::Guard::TypeAhead};
+// Going on with a key that may be a man in the middle's takes more than Enter.
+constexpr Box::Style WarningStyle{Prompt::Buttons::YesNo, Prompt::Icon::Exclamation,
+                                  Prompt::Answer::No, Prompt::Guard::TypeAhead};
 
 constexpr const char16_t* CallTitle = u"Calling remote computer";
 constexpr const char16_t* CallTitleGreek = u"Κλήση απομακρυσμένου υπολογιστή";
@@ -26,7 +29,7 @@ constexpr const char16_t* WrongPort = u"The port number you typed, is wrong.";
 constexpr const char16_t* WrongPortGreek = u"Ο αριθμός της θύρας που πληκτρολογήσατε, είναι "
                                            u"λανθασμένος.";
 
-constexpr std::array<Box::Row<Id>, 18> table{{
+constexpr std::array<Box::Row<Id>, 20> table{{
     {Id::IncomingCall,
      IncomingCallStyle,
      u"Incoming call",
@@ -168,6 +171,31 @@ constexpr std::array<Box::Row<Id>, 18> table{{
       u"Do you want to quit waiting in order to refresh the IP address of your computer?"},
      {u"Βρίσκεστε ήδη σε αναμονή για εισερχόμενη κλήση μέσω της θύρας %1.",
       u"Θέλετε να διακόψετε την αναμονή για να ανανεωθεί η διεύθυνση IP του υπολογιστή σας;"}},
+    {Id::IncomingEncryptedCall,
+     IncomingCallStyle,
+     u"Incoming call",
+     u"Εισερχόμενη κλήση",
+     {u"You have an incoming connection request from a remote computer, at address %1, on port %2.",
+      u"%3", u"Will you accept it?"},
+     {u"Έχετε εισερχόμενη κλήση για σύνδεση με απομακρυσμένο υπολογιστή, στην διεύθυνση %1, μέσω "
+      u"της θύρας %2.",
+      u"%3", u"Θα την αποδεχθείτε;"}},
+    {Id::PeerKeyChanged,
+     WarningStyle,
+     u"Encrypted chat - Unknown key",
+     u"Κρυπτογραφημένη συνομιλία - Άγνωστο κλειδί",
+     {u"WARNING: the remote computer goes by the nickname %1, but its key is not the one of your "
+      u"earlier chats with %1.",
+      u"Someone may sit between the two computers and read everything, or %1 may have a new "
+      u"computer or a new key. Read the safety number to each other by voice before you trust it:",
+      u"%2", u"Do you want to go on with this chat and keep the new key for %1?"},
+     {u"ΠΡΟΣΟΧΗ: ο απομακρυσμένος υπολογιστής χρησιμοποιεί το ψευδώνυμο %1, αλλά το κλειδί του δεν "
+      u"είναι αυτό των προηγούμενων συνομιλιών σας με το %1.",
+      u"Ίσως κάποιος παρεμβάλλεται ανάμεσα στους δύο υπολογιστές και διαβάζει τα πάντα, ή ο "
+      u"συνομιλητής %1 έχει νέο υπολογιστή ή νέο κλειδί. Διαβάστε προφορικά ο ένας στον άλλον τον "
+      u"αριθμό ασφαλείας πριν τον εμπιστευθείτε:",
+      u"%2",
+      u"Θέλετε να συνεχίσετε αυτήν την συνομιλία και να κρατήσετε το νέο κλειδί για το %1;"}},
 }};
 static_assert(Box::inIdOrder(table), "the table is looked up by id");
 static_assert(Box::translated(table), "every box has its English and its Greek");

@@ -8,7 +8,8 @@
 class Parlavox;
 
 // The message boxes and input boxes of the connection: the incoming-call question and those of
-// the call, wait, cancel, close and refresh operations, in English and Greek.
+// the call, wait, cancel, close and refresh operations, and the warning about a peer's new key,
+// in English and Greek.
 namespace ConnectionMessages {
 
 enum class Id {
@@ -30,9 +31,11 @@ enum class Id {
     RefreshWhileConnected,
     RefreshWhileCalling,
     RefreshWhileWaiting,
+    IncomingEncryptedCall,
+    PeerKeyChanged,
 };
 
-// Shows a message box in the interface language; the values fill %1, %2 of its text.
+// Shows a message box in the interface language; the values fill %1, %2, %3 of its text.
 Prompt::Answer show(Parlavox& p, Id id, const QStringList& values = {});
 // Shows an input box with an empty default; Cancel answers the empty text.
 QString ask(Parlavox& p, Id id);

@@ -2,6 +2,7 @@
 
 #include "connection/arrival_pump.h"
 #include "connection/port_mapping.h"
+#include "connection/encryption.h"
 #include "connection/status_lines.h"
 #include "core/log_categories.h"
 #include "core/parlavox.h"
@@ -34,6 +35,7 @@ void ShowConnectionStatus(Parlavox& p, SocketControl& socket) {
     f.lblRemotePort->clear();
     setLight(f, OleColors::Red);
     socket.Close();
+    Encryption::showOnLight(p, socket);
     p.arrivalPump().reset();
     p.portMapping().close();
     qCDebug(lcConnection) << "idle";

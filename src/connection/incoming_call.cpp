@@ -3,6 +3,7 @@
 #include "connection/arrival_pump.h"
 #include "connection/connection_messages.h"
 #include "connection/connection_status.h"
+#include "connection/encryption.h"
 #include "connection/peer_notifications.h"
 #include "connection/status_lines.h"
 #include "connection/wire_protocol.h"
@@ -24,8 +25,13 @@ void HandleConnectionRequest(Parlavox& p, SocketControl& socket, int requestId) 
         NotifyIncomingCall(p, callerIp);
         // The question is about this window's call: bring it to the front first.
         f.activateWindow();
-        const Prompt::Answer answer = ConnectionMessages::show(
-            p, ConnectionMessages::Id::IncomingCall, {callerIp, QString::number(p.LocalPort)});
+        const QString encryption = Encryption::incomingCallAddition(p, socket);
+        const Prompt::Answer answer =
+            encryption.isEmpty()
+                ? ConnectionMessages::show(p, ConnectionMessages::Id::IncomingCall,
+                                           {callerIp, QString::number(p.LocalPort)})
+                : ConnectionMessages::show(p, ConnectionMessages::Id::IncomingEncryptedCall,
+                                           {callerIp, QString::number(p.LocalPort), encryption});
         WithdrawIncomingCall(p);
         if (answer == Prompt::Answer::Yes) {
             socket.Close();

@@ -17,7 +17,7 @@ struct Texts {
 };
 
 // Several rows share a lead-in; each row keeps its own so the table reads as the panel shows it.
-constexpr std::array<Texts, 14> table{{
+constexpr std::array<Texts, 21> table{{
     {Row::CallStarted, u"Remote computer / port: ", u"Απομακρυσμένος υπολογιστής / θύρα: ",
      u"Calling...", u"Κλήση..."},
     {Row::WaitStarted, u"Local port: ", u"Τοπική θύρα: ", u"Waiting for an incoming call...",
@@ -50,6 +50,31 @@ constexpr std::array<Texts, 14> table{{
      u"Αναμονή για εισερχόμενη κλήση· ο δρομολογητής αρνήθηκε να ανοίξει την θύρα."},
     {Row::PublicAddress, u"Public address / port: ", u"Δημόσια διεύθυνση / θύρα: ",
      u"Opened by the router.", u"Την άνοιξε ο δρομολογητής."},
+    {Row::PlainCallerRefused, u"Remote computer IP address / Local port: ",
+     u"Διεύθυνση IP απομακρυσμένου υπολογιστή / Τοπική θύρα: ",
+     u"You take encrypted calls only: a call in the clear was turned away.",
+     u"Δέχεστε μόνο κρυπτογραφημένες κλήσεις: μια μη κρυπτογραφημένη κλήση απορρίφθηκε."},
+    {Row::CallerHandshakeFailed, u"Remote computer IP address / Local port: ",
+     u"Διεύθυνση IP απομακρυσμένου υπολογιστή / Τοπική θύρα: ",
+     u"The encrypted connection could NOT be established.",
+     u"Η κρυπτογραφημένη σύνδεση ΔΕΝ κατέστη εφικτή."},
+    {Row::TlsNotSpoken, u"Remote computer / port: ", u"Απομακρυσμένος υπολογιστής / θύρα: ",
+     u"The other computer does not accept encrypted calls.",
+     u"Ο απομακρυσμένος υπολογιστής δεν δέχεται κρυπτογραφημένες κλήσεις."},
+    {Row::HandshakeFailed, u"Remote computer / port: ", u"Απομακρυσμένος υπολογιστής / θύρα: ",
+     u"The encrypted connection could NOT be established.",
+     u"Η κρυπτογραφημένη σύνδεση ΔΕΝ κατέστη εφικτή."},
+    {Row::TamperedBeforeChat, u"Remote computer / port: ", u"Απομακρυσμένος υπολογιστής / θύρα: ",
+     u"The data received had been altered on the way and was not shown.",
+     u"Τα δεδομένα που ελήφθησαν είχαν αλλοιωθεί καθ' οδόν και δεν εμφανίσθηκαν."},
+    {Row::Tampered, u"Remote computer IP address / port: ",
+     u"Διεύθυνση IP απομακρυσμένου υπολογιστή / θύρα: ",
+     u"Disconnected: the data received had been altered on the way and was not shown.",
+     u"Αποσυνδέθηκε: τα δεδομένα που ελήφθησαν είχαν αλλοιωθεί καθ' οδόν και δεν εμφανίσθηκαν."},
+    {Row::PeerKeyRefused, u"Remote computer IP address / port: ",
+     u"Διεύθυνση IP απομακρυσμένου υπολογιστή / θύρα: ",
+     u"Disconnected: you did not accept the new key of the remote computer.",
+     u"Αποσυνδεθήκατε: δεν αποδεχθήκατε το νέο κλειδί του απομακρυσμένου υπολογιστή."},
 }};
 
 constexpr bool inRowOrder() {
@@ -131,6 +156,22 @@ QString forWaitNotForwarded(const Parlavox& p, bool refused) {
 
 QString forPublicAddress(const Parlavox& p, const QString& publicAddress, int publicPort) {
     return build(p.IsGreek, Row::PublicAddress, {publicAddress, port(publicPort)});
+}
+
+QString forCallerTurnedAway(const Parlavox& p, Row row, const QString& ip) {
+    return build(p.IsGreek, row, {ip, port(p.LocalPort)});
+}
+
+QString forPeerKeyRefused(const Parlavox& p, const QString& ip, int peerPort) {
+    return build(p.IsGreek, Row::PeerKeyRefused, {ip, port(peerPort)});
+}
+
+QString forCallFailed(const Parlavox& p, Row row) {
+    return build(p.IsGreek, row, {p.RemoteHost, port(p.RemotePort)});
+}
+
+QString forChatFailed(const Parlavox& p, Row row) {
+    return build(p.IsGreek, row, {p.RemoteIP, port(p.RemotePort)});
 }
 
 } // namespace StatusLine

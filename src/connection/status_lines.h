@@ -24,6 +24,13 @@ enum class Row {
     WaitNotForwardedNoRouter,
     WaitNotForwardedRefused,
     PublicAddress,
+    PlainCallerRefused,
+    CallerHandshakeFailed,
+    TlsNotSpoken,
+    HandshakeFailed,
+    TamperedBeforeChat,
+    Tampered,
+    PeerKeyRefused,
 };
 
 QString build(bool greek, Row row, const QStringList& values);
@@ -45,5 +52,10 @@ QString forWaitForwarded(const Parlavox& p, const QString& publicAddress, int pu
 QString forWaitNotForwarded(const Parlavox& p, bool refused);
 // The dialogue log's note of where a caller reached this wait from the internet.
 QString forPublicAddress(const Parlavox& p, const QString& publicAddress, int publicPort);
+// The ends of encrypted calls and chats: `ip` and `port` of a caller, as the socket reports them.
+QString forCallerTurnedAway(const Parlavox& p, Row row, const QString& ip);
+QString forPeerKeyRefused(const Parlavox& p, const QString& ip, int port);
+QString forCallFailed(const Parlavox& p, Row row);
+QString forChatFailed(const Parlavox& p, Row row);
 
 } // namespace StatusLine

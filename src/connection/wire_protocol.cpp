@@ -4,8 +4,10 @@
 #include "connection/chat_clock.h"
 #include "connection/connection_notice.h"
 #include "connection/connection_status.h"
+#include "connection/encryption.h"
 #include "connection/peer_notifications.h"
 #include "connection/port_mapping_status.h"
+#include "connection/status_lines.h"
 #include "connection/traffic_counters.h"
 #include "core/dialogue.h"
 #include "core/log_categories.h"
@@ -17,6 +19,8 @@
 #include "platform/locale_services.h"
 #include "platform/socket_control.h"
 #include "shell/frm_main.h"
+
+#include <optional>
 
 namespace {
 
@@ -71,22 +75,45 @@ QString switchToConnected(Parlavox& p, SocketControl& socket) {
     f.lblChatDuration->Tag = QStringLiteral("0");
     f.lblBytesSent->Tag = QStringLiteral("0");
     f.lblBytesReceived->Tag = QStringLiteral("0");
+    Encryption::showOnLight(p, socket);
     // Bytes that came after the greeting were counted with it: they belong to the new chat.
     if (const qsizetype held = p.arrivalPump().buffer().size(); held > 0)
         TrafficCounter::add(*f.lblBytesReceived, held);
     return line;
 }
 
-// The nickname runs from after the kind letter up to the first NUL; without a NUL there is no
-// nickname to cut out, which fails.
-void takeRemoteNickname(Parlavox& p, const QString& data) {
+// The nickname runs from after the kind letter up to the first NUL.
+std::optional<QString> nicknameIn(const Parlavox& p, const QString& data) {
     const qsizetype start = p.IdentificationText.size() + 1;
     const qsizetype end = data.indexOf(Nul, start);
     if (end < 0)
+        return std::nullopt;
+    return data.mid(start, end - start);
+}
+
+// Without a NUL there is no nickname to cut out, which fails.
+void takeRemoteNickname(Parlavox& p, const QString& data) {
+    const std::optional<QString> nickname = nicknameIn(p, data);
+    if (!nickname)
         throw Failure(ErrorNumber::InvalidProcedureCall,
                       QStringLiteral("Invalid procedure call or argument"));
-    p.RemoteNickname = data.mid(start, end - start);
+    p.RemoteNickname = *nickname;
     p.frmMain().lblRemoteNickname->setText(p.RemoteNickname);
+}
+
+// An encrypted peer's key is checked against the nickname of its greeting before anything of
+// the chat shows; refused, the call ends there. A greeting without a nickname fails later, as
+// in the clear.
+bool keyAccepted(Parlavox& p, SocketControl& socket, const QString& data) {
+    const std::optional<QString> nickname = nicknameIn(p, data);
+    if (!nickname || Encryption::peerKeyAccepted(p, socket, *nickname))
+        return true;
+    const QString line =
+        StatusLine::forPeerKeyRefused(p, socket.RemoteHostIP(), socket.RemotePort());
+    ShowConnectionStatus(p, socket);
+    p.prompter().beep();
+    p.frmMain().lblStatus->setText(line);
+    return false;
 }
 
 void greetingArrived(Parlavox& p, SocketControl& socket, const QString& data) {
@@ -94,7 +121,7 @@ void greetingArrived(Parlavox& p, SocketControl& socket, const QString& data) {
     takeRemoteNickname(p, data);
     SetLogFileName(p, p.RemoteNickname);
     p.LogActive = true;
-    WriteConnectionNotice(p, line, socket);
+    WriteConnectionNotice(p, line + Encryption::noticeAddition(p, socket), socket);
     WritePublicAddressNotice(p, socket);
 }
 
@@ -157,8 +184,12 @@ void HandleArrivedMessage(Parlavox& p, SocketControl& socket, const QString& dat
     logTraffic("received", kind, data.size());
     switch (kind.unicode()) {
     case u'S':
+        if (!keyAccepted(p, socket, data))
+            return;
         return answerGreetingArrived(p, socket, data);
     case u'C':
+        if (!keyAccepted(p, socket, data))
+            return;
         return greetingArrived(p, socket, data);
     case u'N':
         return takeRemoteNickname(p, data);

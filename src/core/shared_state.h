@@ -65,6 +65,8 @@ struct SharedState {
     std::int32_t RemotePort = 0;
     QString RemoteNickname;
     std::int32_t MacroListIndex = -1;
+    // Calls are made encrypted, and only encrypted callers are taken.
+    bool EncryptCalls = false;
 
     // The help file of the interface language in force (the common dialog's help file).
     QString HelpFile;
