@@ -2,12 +2,15 @@
 // command box (the line already typed) to the entry in the other copy's dialogue box (both windows
 // shown), beside a floor measured in the same run. Then a burst of messages sent as fast as the
 // sender can, beside the same number of bare insertions, and one message of 1 MiB beside the same
-// round trip and insertion.
+// round trip and insertion. The same latencies and burst between two copies in an encrypted chat
+// stand beside those in the clear, and the TLS handshake of a call beside a bare TCP connection on
+// the same loopback.
 //
 // Floor: a raw QTcpSocket round trip of the same bytes, then the entry's two runs inserted into a
 // shown QTextEdit in one edit block, the caret left at the end and only scrolled to; Qt merges
 // the repaints of a burst's insertions into one when the event loop runs at its end.
 #include "bench_result.h"
+#include "connection/encryption.h"
 #include "core/parlavox.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
@@ -210,6 +213,89 @@ void printRow(const Row& row) {
                          row.goal);
 }
 
+// Waits, calls and waits until both copies have greeted each other.
+bool chat(Copy& waiting, Copy& calling) {
+    waiting.enter(QStringLiteral("/WAIT"));
+    calling.enter(QStringLiteral("/CALL 127.0.0.1 %1").arg(waiting.p().LocalPort));
+    return runUntil([&] { return waiting.p().IsConnected && calling.p().IsConnected; });
+}
+
+// Enter in one copy until the entry shows in the other, in milliseconds; negative if never.
+double oneMessage(Copy& from, QTextDocument& shown, const QString& text) {
+    from.type(text);
+    settle();
+    const int before = shown.characterCount();
+    QElapsedTimer timer;
+    timer.start();
+    from.pressEnter();
+    if (!runUntil([&] { return shown.characterCount() > before; }))
+        return -1;
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+struct Burst {
+    double ms; // until the last is shown, or until the wait gave up
+    int shown;
+};
+
+Burst burstOf(Copy& from, QTextDocument& shown) {
+    settle();
+    const int blocksBefore = shown.blockCount();
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 0; i < BurstMessages; ++i)
+        from.enter(QStringLiteral("burst message %1").arg(i));
+    runUntil([&] { return shown.blockCount() - blocksBefore >= BurstMessages; });
+    return {double(burst.nsecsElapsed()) / 1e6, shown.blockCount() - blocksBefore};
+}
+
+// The median of a call's TLS handshake, from Connect to the Connected event (the waiting control
+// takes the caller through it before its request), beside bare TCP connections.
+struct Handshakes {
+    double encrypted;
+    double bare;
+};
+
+Handshakes handshakes(int rounds) {
+    const TlsIdentity caller = TlsIdentity::make();
+    const TlsIdentity waiter = TlsIdentity::make();
+    std::vector<double> encrypted;
+    std::vector<double> bare;
+    for (int round = 0; round < rounds; ++round) {
+        SocketControl waiting;
+        waiting.setIdentitySource([&] { return waiter; });
+        QObject::connect(&waiting, &SocketControl::ConnectionRequest, &waiting, [&](int id) {
+            waiting.Close();
+            waiting.Accept(id);
+        });
+        waiting.setLocalPort(0);
+        waiting.Listen();
+        SocketControl calling;
+        calling.setIdentitySource([&] { return caller; });
+        calling.setEncryptedOnly(true);
+        calling.setRemoteHost(QStringLiteral("127.0.0.1"));
+        calling.setRemotePort(waiting.LocalPort());
+        bool connected = false;
+        QObject::connect(&calling, &SocketControl::Connected, &calling, [&] { connected = true; });
+        QElapsedTimer timer;
+        timer.start();
+        calling.Connect();
+        if (!runUntil([&] { return connected; }, 10'000))
+            return {-1, -1};
+        encrypted.push_back(double(timer.nsecsElapsed()) / 1e6);
+
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost, 0);
+        QTcpSocket client;
+        timer.restart();
+        client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        if (!runUntil([&] { return client.state() == QAbstractSocket::ConnectedState; }))
+            return {-1, -1};
+        bare.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return {percentile(encrypted, 0.5), percentile(bare, 0.5)};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -218,10 +304,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Copy alice(QStringLiteral("Alice"));
     Copy bob(QStringLiteral("Bob"));
-    alice.enter(QStringLiteral("/WAIT"));
-    bob.enter(QStringLiteral("/CALL 127.0.0.1 %1").arg(alice.p().LocalPort));
-    if (!runUntil([&] { return alice.p().IsConnected && bob.p().IsConnected; })) {
+    if (!chat(alice, bob)) {
         std::fprintf(stderr, "the copies did not connect\n");
+        return 1;
+    }
+    // The same two copies again, in an encrypted chat: the caller's setting is enough.
+    Copy dave(QStringLiteral("Dave"));
+    Copy erin(QStringLiteral("Erin"));
+    Encryption::setEncryptCalls(erin.p(), true);
+    if (!chat(dave, erin) || !dave.f().sckControl->IsEncrypted()) {
+        std::fprintf(stderr, "the copies did not connect encrypted\n");
         return 1;
     }
     // The receiving copy alone: a raw peer writes what Bob would, Carol shows it.
@@ -241,6 +333,8 @@ int main(int argc, char** argv) {
 
     QTextDocument& shown = *alice.f().rtbData->document();
     QTextDocument& shownByCarol = *carol.f().rtbData->document();
+    QTextDocument& shownByDave = *dave.f().rtbData->document();
+    std::vector<double> encryptedLatencies;
     std::vector<double> latencies;
     std::vector<double> receiving;
     std::vector<double> floors;
@@ -252,28 +346,32 @@ int main(int argc, char** argv) {
         settle();
         floors.push_back(floor.once(wire, text));
 
-        settle();
-        const int before = shown.characterCount();
-        QElapsedTimer timer;
-        timer.start();
-        bob.pressEnter();
-        if (!runUntil([&] { return shown.characterCount() > before; })) {
+        const double plain = oneMessage(bob, shown, text);
+        if (plain < 0) {
             std::fprintf(stderr, "message %d was not shown\n", i);
             return 1;
         }
-        latencies.push_back(double(timer.nsecsElapsed()) / 1e6);
+        latencies.push_back(plain);
 
         settle();
         oneWayFloors.push_back(floor.oneWay(wire, text));
         settle();
         const int carolBefore = shownByCarol.characterCount();
-        timer.restart();
+        QElapsedTimer timer;
+        timer.start();
         rawPeer.write(wire);
         if (!runUntil([&] { return shownByCarol.characterCount() > carolBefore; })) {
             std::fprintf(stderr, "message %d was not shown by the receiving copy\n", i);
             return 1;
         }
         receiving.push_back(double(timer.nsecsElapsed()) / 1e6);
+
+        const double encrypted = oneMessage(erin, shownByDave, text);
+        if (encrypted < 0) {
+            std::fprintf(stderr, "message %d was not shown in the encrypted chat\n", i);
+            return 1;
+        }
+        encryptedLatencies.push_back(encrypted);
     }
 
     // A paste of 1 MiB, short lines as a long text has them, sent once.
@@ -296,16 +394,9 @@ int main(int argc, char** argv) {
     }
     const double pasteMs = double(pasteTimer.nsecsElapsed()) / 1e6;
 
-    settle();
-    const int blocksBefore = shown.blockCount();
-    QElapsedTimer burst;
-    burst.start();
-    for (int i = 0; i < BurstMessages; ++i)
-        bob.enter(QStringLiteral("burst message %1").arg(i));
-    const bool allShown =
-        runUntil([&] { return shown.blockCount() - blocksBefore >= BurstMessages; });
-    const double burstMs = double(burst.nsecsElapsed()) / 1e6;
-    const int burstShown = shown.blockCount() - blocksBefore;
+    const Burst burst = burstOf(bob, shown);
+    const Burst encryptedBurst = burstOf(erin, shownByDave);
+    const Handshakes handshake = handshakes(50);
 
     QTextEdit bare;
     bare.resize(600, 400);
@@ -327,12 +418,20 @@ int main(int argc, char** argv) {
     printRow({"99th percentile latency", percentile(latencies, 0.99), percentile(floors, 0.99), 2});
     printRow({"median, receiving copy only", percentile(receiving, 0.5),
               percentile(oneWayFloors, 0.5), 1.25});
-    printRow({"burst of 10,000 until the last is shown", burstMs, insertionsMs, 1.5});
+    printRow({"burst of 10,000 until the last is shown", burst.ms, insertionsMs, 1.5});
     printRow({"one 1 MiB message, Enter to shown", pasteMs, pasteFloor, 2});
-    const bool noneLost = allShown && burstShown == BurstMessages;
-    BenchResult::row("message latency", "burst messages shown", std::to_string(burstShown),
+    const bool noneLost = burst.shown == BurstMessages && encryptedBurst.shown == BurstMessages;
+    BenchResult::row("message latency", "burst messages shown, in the clear / encrypted",
+                     std::to_string(burst.shown) + " / " + std::to_string(encryptedBurst.shown),
                      std::to_string(BurstMessages) + " sent", "—", "all shown",
                      noneLost ? BenchResult::Holds::Yes : BenchResult::Holds::No);
+    printRow({"median latency, encrypted beside in the clear", percentile(encryptedLatencies, 0.5),
+              percentile(latencies, 0.5), 1.1});
+    printRow({"burst of 10,000, encrypted beside in the clear", encryptedBurst.ms, burst.ms, 1.2});
+    BenchResult::reportRow("message latency", "TLS handshake of a call (median of 50)",
+                           BenchResult::withUnit(handshake.encrypted, "ms"),
+                           BenchResult::withUnit(handshake.bare, "ms") + " (bare TCP connect)",
+                           BenchResult::times(handshake.encrypted / handshake.bare));
     BenchResult::reportRow("message latency", "resident memory (VmRSS) after the burst",
                            BenchResult::withUnit(double(residentKiB()) / 1024, "MiB"));
     return 0;
