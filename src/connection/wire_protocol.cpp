@@ -17,6 +17,7 @@
 #include "platform/failure.h"
 #include "platform/label.h"
 #include "platform/locale_services.h"
+#include "platform/prompter.h"
 #include "platform/socket_control.h"
 #include "shell/frm_main.h"
 

@@ -127,8 +127,8 @@ void EncryptedChatTest::theFourSettings() {
     QVERIFY(bothConnected());
     const QString question = alice->prompter.records().front().text;
     QCOMPARE(question.contains(QStringLiteral("The call is encrypted")), encrypted);
-    enter(*bob, Word + QStringLiteral(" from Bob"));
-    enter(*alice, Word + QStringLiteral(" from Alice"));
+    bob->enterLine(Word + QStringLiteral(" from Bob"));
+    alice->enterLine(Word + QStringLiteral(" from Alice"));
     QTRY_VERIFY(dialogueLines(*alice).contains(QStringLiteral("<Bob>") + Word +
                                                QStringLiteral(" from Bob")));
     QTRY_VERIFY(dialogueLines(*bob).contains(QStringLiteral("<Alice>") + Word +
@@ -169,12 +169,12 @@ void EncryptedChatTest::aChangedByteEndsTheChatAndShowsNothingOfIt() {
     TcpRelay relay(quint16(waitFromMenu(*alice)));
     callThrough(relay.port());
     QVERIFY(bothConnected());
-    enter(*bob, QStringLiteral("first"));
+    bob->enterLine(QStringLiteral("first"));
     QTRY_COMPARE(lastLine(*alice), QStringLiteral("<Bob>first"));
     alice->prompter.beeps = 0;
 
     relay.flipLastByteOfNext(TcpRelay::Direction::FromCaller);
-    enter(*bob, Word);
+    bob->enterLine(Word);
     QTRY_VERIFY(!alice->p().IsConnected);
     QVERIFY(relay.flipped());
     QCOMPARE(status(*alice),
