@@ -46,6 +46,16 @@ const std::map<QString, Usage>& usages() {
         {QStringLiteral("/CANCEL"), {"", "", "Stop waiting, or give up a call not yet answered."}},
         {QStringLiteral("/CLOSE"), {"", "", "End the chat."}},
         {QStringLiteral("/REFRESH"), {"", "", "Read this computer's IP address again."}},
+        {QStringLiteral("/ENCRYPT"),
+         {"", "",
+          "Make every call encrypted (TLS 1.3) and take only encrypted callers; a waiting copy "
+          "takes an encrypted caller even without it."}},
+        {QStringLiteral("/NOTENCRYPT"),
+         {"", "", "Call in the clear again, and take callers in the clear too."}},
+        {QStringLiteral("/SAFETYNUMBER"),
+         {"", "",
+          "Write the safety number of the encrypted chat into the dialogue box, to read to each "
+          "other by voice."}},
         {QStringLiteral("/LOADDIALOGUE"),
          {"", "", "Load a saved dialogue, rich text or plain text."}},
         {QStringLiteral("/SAVEDIALOGUEAS"),

@@ -9,6 +9,7 @@
 //   - a member in FrmMain (named in the row) only if the program reads the item elsewhere.
 #include "command_table.h"
 
+#include "connection/encryption_commands.h"
 #include "connection/operations.h"
 #include "core/back_colors.h"
 #include "core/clearing.h"
@@ -195,6 +196,12 @@ const std::vector<CommandRow>& commandRows() {
         asKeyword(
             item("mnuCommRefresh", &F::mnuCommRefresh, Qt::CTRL | Qt::Key_R, 33060, AfterSeparator),
             procedure(u"/REFRESH", u"/ΑΝΑΝΈΩΣΗ", CommandRefresh)),
+        row(item("mnuCommEncrypt", &F::mnuCommEncrypt, Qt::Key_F7, 33070,
+                 AfterSeparator | Checkable),
+            CommEncryptClick,
+            {clearThen(u"/ENCRYPT", u"/ΚΡΥΠΤΟΓΡΆΦΗΣΗ", EncryptCommand),
+             clearThen(u"/NOTENCRYPT", u"/ΌΧΙΚΡΥΠΤΟΓΡΆΦΗΣΗ", NotEncryptCommand)}),
+        keywordOnly(clearThen(u"/SAFETYNUMBER", u"/ΑΡΙΘΜΌΣΑΣΦΑΛΕΊΑΣ", SafetyNumberCommand)),
 
         row(item("mnuFormatFontBold", &F::mnuFormatFontBold, Qt::CTRL | Qt::Key_B, 35020,
                  Checkable),

@@ -32,6 +32,7 @@ inline constexpr Key DateStamp{u"General", u"DateStamp", 19, Missing};
 inline constexpr Key TimeStamp{u"General", u"TimeStamp", 19, Missing};
 inline constexpr Key AlwaysOnTop{u"General", u"AlwaysOnTop", 19, Missing};
 inline constexpr Key PortMapping{u"General", u"PortMapping", 19, Missing};
+inline constexpr Key EncryptCalls{u"General", u"EncryptCalls", 19, Missing};
 inline constexpr Key FontName{u"FontLocal", u"Name", 1023, Missing};
 inline constexpr Key FontBold{u"FontLocal", u"Bold", 19, Missing};
 inline constexpr Key FontItalic{u"FontLocal", u"Italic", 19, Missing};

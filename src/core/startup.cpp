@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "connection/connection_status.h"
+#include "connection/encryption.h"
 #include "core/parlavox.h"
 #include "core/run_handler.h"
 #include "core/settings.h"
@@ -112,6 +113,8 @@ void readSettings(Parlavox& p) {
     f.mnuToolsAlwaysOnTop->setChecked(p.AlwaysOnTop);
     SetAlwaysOnTop(f, p.AlwaysOnTop);
     p.MapPort = readBoolean(p, Settings::PortMapping, true);
+    Encryption::setEncryptCalls(p, readBoolean(p, Settings::EncryptCalls, false));
+    f.mnuCommEncrypt->setChecked(p.EncryptCalls);
     readTypingFormat(p, *f.rtbData);
     readBackColor(p, Settings::CommandsBackColor, *f.rtbCommands);
     readBackColor(p, Settings::DialogueBackColor, *f.rtbData);

@@ -80,6 +80,7 @@ public:
     QAction* mnuCommCancel;
     QAction* mnuCommClose;
     QAction* mnuCommRefresh;
+    QAction* mnuCommEncrypt;
     QMenu* mnuFormat;
     QAction* mnuFormatFontBold;
     QAction* mnuFormatFontItalics;

@@ -40,6 +40,8 @@ const std::vector<ElementText>& texts() {
         caption("mnuCommCancel", QStringLiteral("Cancel"), QStringLiteral("Ακύρωση")),
         caption("mnuCommClose", QStringLiteral("Close"), QStringLiteral("Κλείσιμο")),
         caption("mnuCommRefresh", QStringLiteral("Refresh IP"), QStringLiteral("Ανανέωση IP")),
+        caption("mnuCommEncrypt", QStringLiteral("Encrypted calls"),
+                QStringLiteral("Κρυπτογραφημένες κλήσεις")),
         caption("mnuFormat", QStringLiteral("Format"), QStringLiteral("Μορφή")),
         caption("mnuFormatFontBold", QStringLiteral("Bold"), QStringLiteral("Έντονη γραφή")),
         caption("mnuFormatFontItalics", QStringLiteral("Italics"), QStringLiteral("Πλάγια γραφή")),

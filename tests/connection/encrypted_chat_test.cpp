@@ -56,6 +56,9 @@ private slots:
     void aPeerThatAnswersInTheClearDoesNotAcceptEncryptedCalls();
     void theKeysAreKeptForTheirOwnerOnly();
     void aChatInTheClearMakesNoKey();
+    void theSettingGoesByMenuCommandsAndFile_data();
+    void theSettingGoesByMenuCommandsAndFile();
+    void theSafetyNumberCommandWritesANotice();
 
 private:
     // Alice waits, Bob calls Alice through the relay's port; Alice accepts.
@@ -319,6 +322,64 @@ void EncryptedChatTest::aChatInTheClearMakesNoKey() {
     QVERIFY(!QFile::exists(Encryption::keyFilePath(bob->p())));
     QVERIFY(!QFile::exists(Encryption::knownPeersPath(alice->p())));
     QCOMPARE(lightTip(*alice), QString());
+}
+
+void EncryptedChatTest::theSettingGoesByMenuCommandsAndFile_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("on") << QStringList{QStringLiteral("/encrypt")} << true;
+    QTest::newRow("on twice stays on")
+        << QStringList{QStringLiteral("/ENCRYPT"), QStringLiteral("/Encrypt")} << true;
+    QTest::newRow("Greek on, then off")
+        << QStringList{QStringLiteral("/κρυπτογράφηση"), QStringLiteral("/ΌΧΙΚΡΥΠΤΟΓΡΆΦΗΣΗ")}
+        << false;
+    QTest::newRow("off while off stays off") << QStringList{QStringLiteral("/notencrypt")} << false;
+    QTest::newRow("a Greek keyword without its accent is a message")
+        << QStringList{QStringLiteral("/κρυπτογραφηση")} << false;
+}
+
+void EncryptedChatTest::theSettingGoesByMenuCommandsAndFile() {
+    QFETCH(QStringList, lines);
+    QFETCH(bool, expected);
+    for (const QString& line : lines)
+        bob->enterLine(line);
+    QCOMPARE(bob->p().EncryptCalls, expected);
+    QCOMPARE(bob->f().sckControl->EncryptedOnly(), expected);
+    QCOMPARE(bob->f().mnuCommEncrypt->isChecked(), expected);
+    QCOMPARE(bob->f().rtbCommands->Text(), QString());
+    const bool written = lines.first() != QStringLiteral("/κρυπτογραφηση");
+    QCOMPARE(bob->setting(QStringLiteral("General"), QStringLiteral("EncryptCalls")),
+             written ? std::optional<QString>(expected ? QStringLiteral("True")
+                                                       : QStringLiteral("False"))
+                     : std::nullopt);
+    // The menu item turns it the other way, and the next start reads what was written.
+    bob->f().mnuCommEncrypt->trigger();
+    QCOMPARE(bob->p().EncryptCalls, !expected);
+    QCOMPARE(bob->f().mnuCommEncrypt->isChecked(), !expected);
+    TestCopy next(bob->settingsText().replace(bob->folder(), QStringLiteral("{folder}")));
+    start(next);
+    QCOMPARE(next.p().EncryptCalls, !expected);
+    QCOMPARE(next.f().sckControl->EncryptedOnly(), !expected);
+    QCOMPARE(next.f().mnuCommEncrypt->isChecked(), !expected);
+}
+
+void EncryptedChatTest::theSafetyNumberCommandWritesANotice() {
+    bob->enterLine(QStringLiteral("/safetynumber"));
+    QCOMPARE(lastLine(*bob), QStringLiteral(" *** There is no encrypted chat under way: a safety "
+                                            "number exists only while one lasts."));
+    Encryption::setEncryptCalls(bob->p(), true);
+    callThrough(quint16(waitFromMenu(*alice)));
+    QVERIFY(bothConnected());
+    const QString number = shownNumber(*bob);
+    const QString sent = bob->f().lblBytesSent->Tag;
+    bob->enterLine(QStringLiteral("/ΑΡΙΘΜΌΣΑΣΦΑΛΕΊΑΣ"));
+    QCOMPARE(lastLine(*bob), QStringLiteral(" *** Safety number of the chat with Alice: ") +
+                                 number +
+                                 QStringLiteral(" (the same on both screens when nobody sits "
+                                                "between)"));
+    QCOMPARE(bob->f().rtbCommands->Text(), QString());
+    // The notice stays on this screen: nothing of it goes to the peer.
+    QCOMPARE(bob->f().lblBytesSent->Tag, sent);
 }
 
 QTEST_MAIN(EncryptedChatTest)

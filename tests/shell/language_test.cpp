@@ -38,6 +38,7 @@ const Expected Captions[] = {
     {"mnuCommCancel", "Cancel", "Ακύρωση"},
     {"mnuCommClose", "Close", "Κλείσιμο"},
     {"mnuCommRefresh", "Refresh IP", "Ανανέωση IP"},
+    {"mnuCommEncrypt", "Encrypted calls", "Κρυπτογραφημένες κλήσεις"},
     {"mnuFormat", "Format", "Μορφή"},
     {"mnuFormatFontBold", "Bold", "Έντονη γραφή"},
     {"mnuFormatFontItalics", "Italics", "Πλάγια γραφή"},

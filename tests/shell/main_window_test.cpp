@@ -66,6 +66,7 @@ const Item Items[] = {
     {"mnuCommCancel", "Ctrl+Q", false},
     {"mnuCommClose", "Ctrl+H", false},
     {"mnuCommRefresh", "Ctrl+R", false},
+    {"mnuCommEncrypt", "F7", true},
     {"mnuFormatFontBold", "Ctrl+B", true},
     {"mnuFormatFontItalics", "Ctrl+I", true},
     {"mnuFormatFontUnderline", "Ctrl+U", true},
@@ -246,7 +247,7 @@ private slots:
                               "-", "mnuFileLogOpen", "mnuFileLogSaveAs", "-", "mnuFileExit"}));
         QCOMPARE(menuLayout(f.mnuComm),
                  QStringList({"mnuCommWait", "mnuCommCall", "-", "mnuCommCancel", "mnuCommClose",
-                              "-", "mnuCommRefresh"}));
+                              "-", "mnuCommRefresh", "-", "mnuCommEncrypt"}));
         QCOMPARE(menuLayout(f.mnuFormat),
                  QStringList({"mnuFormatFontBold", "mnuFormatFontItalics", "mnuFormatFontUnderline",
                               "mnuFormatFontSize", "mnuFormatFontColor", "mnuFormatFontSettings",
