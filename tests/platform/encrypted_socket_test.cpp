@@ -1,3 +1,4 @@
+#include "failure_number.h"
 #include "platform/arriving_caller.h"
 #include "platform/failure.h"
 #include "platform/safety_number.h"
@@ -269,13 +270,7 @@ private slots:
         waiter.setEncryptedOnly(true);
         Side other(false);
         const int port = listen(other.control);
-        int number = 0;
-        try {
-            call(waiter, port);
-        } catch (const Failure& failure) {
-            number = failure.number();
-        }
-        QCOMPARE(number, ErrorNumber::DiskFull);
+        QCOMPARE(failureNumber([&] { call(waiter, port); }), ErrorNumber::DiskFull);
         QCOMPARE(waiter.State(), int(SocketControl::sckClosed));
     }
 

@@ -1,5 +1,6 @@
 #include "platform/socket_control.h"
 
+#include "failure_number.h"
 #include "platform/code_page.h"
 #include "platform/failure.h"
 
@@ -52,15 +53,6 @@ struct Receiver {
     }
     QByteArray bytes;
 };
-
-int failureNumber(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.number();
-    }
-    return 0;
-}
 
 QString allBytesAsText() {
     QByteArray bytes;

@@ -1,5 +1,6 @@
 #include "platform/tls_identity.h"
 
+#include "failure_number.h"
 #include "platform/failure.h"
 #include "platform/file_bytes.h"
 #include "platform/identity_file.h"
@@ -21,15 +22,6 @@ mode_t modeOf(const QString& path) {
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return 0;
     return status.st_mode & 07777;
-}
-
-int failureNumber(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.number();
-    }
-    return 0;
 }
 
 } // namespace
