@@ -102,18 +102,23 @@ void takeRemoteNickname(Parlavox& p, const QString& data) {
     p.frmMain().lblRemoteNickname->setText(p.RemoteNickname);
 }
 
-// An encrypted peer's key is checked against the nickname of its greeting before anything of
-// the chat shows; refused, the call ends there. A greeting without a nickname fails later, as
-// in the clear.
+// An encrypted peer's key is checked against every nickname it takes: that of its greeting,
+// before anything of the chat shows, and any it changes to later. Refused, the call or the chat
+// ends there. A message without a nickname fails later, as in the clear.
 bool keyAccepted(Parlavox& p, SocketControl& socket, const QString& data) {
     const std::optional<QString> nickname = nicknameIn(p, data);
     if (!nickname || Encryption::peerKeyAccepted(p, socket, *nickname))
         return true;
     const QString line =
         StatusLine::forPeerKeyRefused(p, socket.RemoteHostIP(), socket.RemotePort());
+    const bool chatEnds = p.IsConnected;
     ShowConnectionStatus(p, socket);
     p.prompter().beep();
     p.frmMain().lblStatus->setText(line);
+    if (chatEnds) {
+        WriteConnectionNotice(p, line, socket);
+        p.LogActive = false;
+    }
     return false;
 }
 
@@ -193,6 +198,8 @@ void HandleArrivedMessage(Parlavox& p, SocketControl& socket, const QString& dat
             return;
         return greetingArrived(p, socket, data);
     case u'N':
+        if (!keyAccepted(p, socket, data))
+            return;
         return takeRemoteNickname(p, data);
     case u'M':
         return showActionMessage(p, socket, data);

@@ -53,6 +53,8 @@ private slots:
     void aManInTheMiddleShowsOtherNumbersAndAKnownPeerIsWarned_data();
     void aManInTheMiddleShowsOtherNumbersAndAKnownPeerIsWarned();
     void theQuestionTellsAKnownKey();
+    void aNicknameTakenDuringTheChatIsCheckedToo_data();
+    void aNicknameTakenDuringTheChatIsCheckedToo();
     void aPeerThatAnswersInTheClearDoesNotAcceptEncryptedCalls();
     void theKeysAreKeptForTheirOwnerOnly();
     void aChatInTheClearMakesNoKey();
@@ -281,6 +283,49 @@ void EncryptedChatTest::theQuestionTellsAKnownKey() {
                             "κρυπτογραφημένη και το κλειδί του καλούντος είναι γνωστό από τις "
                             "συνομιλίες σας με το Bob.\r\n\r\nΘα την αποδεχθείτε;")
                  .arg(alice->p().LocalPort));
+}
+
+void EncryptedChatTest::aNicknameTakenDuringTheChatIsCheckedToo_data() {
+    QTest::addColumn<Prompt::Answer>("answer");
+    QTest::newRow("Alice goes on") << Prompt::Answer::Yes;
+    QTest::newRow("Alice stops") << Prompt::Answer::No;
+}
+
+// Carol, with a key of her own, takes the nickname Alice has met with Bob's key.
+void EncryptedChatTest::aNicknameTakenDuringTheChatIsCheckedToo() {
+    QFETCH(Prompt::Answer, answer);
+    Encryption::setEncryptCalls(bob->p(), true);
+    callThrough(quint16(waitFromMenu(*alice)));
+    QVERIFY(bothConnected());
+    bob->f().mnuCommClose->trigger();
+    QTRY_VERIFY(!alice->p().IsConnected);
+
+    TestCopy carol(settings(QStringLiteral("Carol"), true));
+    start(carol);
+    Encryption::setEncryptCalls(carol.p(), true);
+    alice->prompter.answer(Prompt::Answer::Yes);
+    callFromMenu(carol, waitFromMenu(*alice));
+    QTRY_VERIFY(alice->p().IsConnected && carol.p().IsConnected);
+    alice->prompter.answer(answer);
+    carol.prompter.type(QStringLiteral("Bob"));
+    carol.enterLine(QStringLiteral("/nick"));
+    QTRY_VERIFY(alice->prompter.allAnswered());
+    QCOMPARE(alice->prompter.last().title, QStringLiteral("Encrypted chat - Unknown key"));
+    QVERIFY(alice->prompter.last().text.contains(QStringLiteral("the nickname Bob")));
+    if (answer == Prompt::Answer::Yes) {
+        QTRY_COMPARE(alice->f().lblRemoteNickname->text(), QStringLiteral("Bob"));
+        QVERIFY(alice->p().IsConnected);
+        return;
+    }
+    QVERIFY(!alice->p().IsConnected);
+    QCOMPARE(alice->f().lblRemoteNickname->text(), QStringLiteral("Carol"));
+    QVERIFY(status(*alice).endsWith(
+        QStringLiteral("Disconnected: you did not accept the new key of the remote computer.")));
+    QVERIFY(
+        logLines(*alice, QStringLiteral("Carol"))
+            .last()
+            .endsWith(QStringLiteral("you did not accept the new key of the remote computer.")));
+    QTRY_VERIFY(!carol.p().IsConnected);
 }
 
 // A copy without encryption, or any program in the clear, answers with its greeting.
