@@ -3,10 +3,10 @@
 #include "connection/encryption.h"
 #include "core/dialogue.h"
 #include "core/parlavox.h"
+#include "core/run_handler.h"
 #include "core/settings.h"
 #include "platform/rtf_writer.h"
 #include "platform/socket_control.h"
-#include "shell/error_reporter.h"
 #include "shell/frm_main.h"
 
 #include <QAction>
