@@ -3,12 +3,12 @@
 // (rich text in a label). The windows are not shown: showing costs a screen image per input.
 // Nothing may crash; every link a page shows leads to a topic ("topic:" and a number), so that no
 // text of the file can make a link of its own; a link leads to its topic and Back returns.
+#include "offscreen_application.h"
 #include "platform/help_file.h"
 #include "platform/help_page.h"
 #include "platform/help_window.h"
 #include "scratch_folder.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -89,11 +89,7 @@ void followLinks(HelpWindow& window, int page) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_help_file";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    startOffscreenApplication();
     folder = makeScratchFolder();
     viewer = new Viewer;
     viewer->popup.setTextFormat(Qt::RichText);

@@ -12,11 +12,11 @@
 #include "core/parlavox.h"
 #include "default_answers.h"
 #include "macros/macro_files.h"
+#include "offscreen_application.h"
 #include "platform/failure.h"
 #include "platform/rich_text_box.h"
 #include "scratch_folder.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -145,11 +145,7 @@ void checkName(const QString& name, bool written) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_macro_file";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    startOffscreenApplication();
     folder = makeScratchFolder();
     makeNeighbours();
     fixture = new Fixture;

@@ -1,10 +1,10 @@
 // Any bytes as a dialogue saved in plain text (UTF-8, or the Greek code page of older files),
 // loaded into a rich text box, saved again as plain text and as rich text and loaded back.
 // Nothing may crash, and the text must survive both round trips unchanged.
+#include "offscreen_application.h"
 #include "platform/rich_text_box.h"
 #include "scratch_folder.h"
 
-#include <QApplication>
 #include <QFile>
 
 #include <cstddef>
@@ -45,11 +45,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_plain_dialogue";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    startOffscreenApplication();
     folder = makeScratchFolder();
     fixture = new Fixture;
     return folder->isValid() ? 0 : 1;

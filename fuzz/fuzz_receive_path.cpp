@@ -11,6 +11,7 @@
 #include "connection/arrival_pump.h"
 #include "core/parlavox.h"
 #include "default_answers.h"
+#include "offscreen_application.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
 #include "platform/socket_control.h"
@@ -18,7 +19,6 @@
 #include "scratch_folder.h"
 #include "shell/frm_main.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -193,11 +193,7 @@ std::deque<Piece> cut(const std::uint8_t* data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_receive_path";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    startOffscreenApplication();
     folder = makeScratchFolder();
     fixture = new Fixture(folder->path());
     return folder->isValid() ? 0 : 1;

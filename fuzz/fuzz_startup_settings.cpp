@@ -8,13 +8,13 @@
 #include "core/parlavox.h"
 #include "core/startup.h"
 #include "default_answers.h"
+#include "offscreen_application.h"
 #include "platform/label.h"
 #include "platform/rich_text_box.h"
 #include "scratch_folder.h"
 #include "shell/frm_main.h"
 #include "shell/startup_continuation.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -160,11 +160,7 @@ Fixture* fixture = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_startup_settings";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    startOffscreenApplication();
     folder = makeScratchFolder();
     fixture = new Fixture(folder->path());
     return folder->isValid() ? 0 : 1;
