@@ -56,6 +56,12 @@ const std::map<QString, Usage>& usages() {
          {"", "",
           "Write the safety number of the encrypted chat into the dialogue box, to read to each "
           "other by voice."}},
+        {QStringLiteral("/PORTMAP"),
+         {"", "",
+          "While you wait, ask the home router to forward the port to you (see Calls across the "
+          "internet)."}},
+        {QStringLiteral("/NOTPORTMAP"),
+         {"", "", "Stop asking the router; remove what it forwards."}},
         {QStringLiteral("/LOADDIALOGUE"),
          {"", "", "Load a saved dialogue, rich text or plain text."}},
         {QStringLiteral("/SAVEDIALOGUEAS"),

@@ -11,6 +11,7 @@
 
 #include "connection/encryption_commands.h"
 #include "connection/operations.h"
+#include "connection/port_mapping_choice.h"
 #include "core/back_colors.h"
 #include "core/clearing.h"
 #include "core/font_size.h"
@@ -60,6 +61,13 @@ void timeOn(Parlavox& p) {
 }
 void timeOff(Parlavox& p) {
     runWithMark(p, *p.frmMain().mnuToolsTime, true, ToggleTimeStamp);
+}
+
+void portMapOn(Parlavox& p) {
+    runWithMark(p, *p.frmMain().mnuCommPortMapping, false, TogglePortMapping);
+}
+void portMapOff(Parlavox& p) {
+    runWithMark(p, *p.frmMain().mnuCommPortMapping, true, TogglePortMapping);
 }
 
 void boldOn(Parlavox& p) {
@@ -202,6 +210,11 @@ const std::vector<CommandRow>& commandRows() {
             {clearThen(u"/ENCRYPT", u"/ΚΡΥΠΤΟΓΡΆΦΗΣΗ", EncryptCommand),
              clearThen(u"/NOTENCRYPT", u"/ΌΧΙΚΡΥΠΤΟΓΡΆΦΗΣΗ", NotEncryptCommand)}),
         keywordOnly(clearThen(u"/SAFETYNUMBER", u"/ΑΡΙΘΜΌΣΑΣΦΑΛΕΊΑΣ", SafetyNumberCommand)),
+        row(item("mnuCommPortMapping", &F::mnuCommPortMapping, Qt::CTRL | Qt::Key_M, 33080,
+                 Checkable),
+            TogglePortMapping,
+            {clearThen(u"/PORTMAP", u"/ΆΝΟΙΓΜΑΘΎΡΑΣ", portMapOn),
+             clearThen(u"/NOTPORTMAP", u"/ΌΧΙΆΝΟΙΓΜΑΘΎΡΑΣ", portMapOff)}),
 
         row(item("mnuFormatFontBold", &F::mnuFormatFontBold, Qt::CTRL | Qt::Key_B, 35020,
                  Checkable),

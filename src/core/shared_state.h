@@ -35,7 +35,7 @@ struct SharedState {
     bool LogActive = false;
     bool AlwaysOnTop = false;
     // Ask the home router to forward the port of a wait ("General" / "PortMapping").
-    bool MapPort = true;
+    bool MapPort = false;
     // A desktop notification of a message shows its text; off, only who sent one.
     bool ShowNotificationText = true;
     QString MacrosFolder;

@@ -112,7 +112,8 @@ void readSettings(Parlavox& p) {
     p.AlwaysOnTop = readBoolean(p, Settings::AlwaysOnTop, false);
     f.mnuToolsAlwaysOnTop->setChecked(p.AlwaysOnTop);
     SetAlwaysOnTop(f, p.AlwaysOnTop);
-    p.MapPort = readBoolean(p, Settings::PortMapping, true);
+    p.MapPort = readBoolean(p, Settings::PortMapping, false);
+    f.mnuCommPortMapping->setChecked(p.MapPort);
     Encryption::setEncryptCalls(p, readBoolean(p, Settings::EncryptCalls, false));
     f.mnuCommEncrypt->setChecked(p.EncryptCalls);
     readTypingFormat(p, *f.rtbData);

@@ -81,6 +81,7 @@ public:
     QAction* mnuCommClose;
     QAction* mnuCommRefresh;
     QAction* mnuCommEncrypt;
+    QAction* mnuCommPortMapping;
     QMenu* mnuFormat;
     QAction* mnuFormatFontBold;
     QAction* mnuFormatFontItalics;

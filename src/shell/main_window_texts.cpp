@@ -42,6 +42,8 @@ const std::vector<ElementText>& texts() {
         caption("mnuCommRefresh", QStringLiteral("Refresh IP"), QStringLiteral("Ανανέωση IP")),
         caption("mnuCommEncrypt", QStringLiteral("Encrypted calls"),
                 QStringLiteral("Κρυπτογραφημένες κλήσεις")),
+        caption("mnuCommPortMapping", QStringLiteral("Open the port on the router"),
+                QStringLiteral("Άνοιγμα θύρας στον δρομολογητή")),
         caption("mnuFormat", QStringLiteral("Format"), QStringLiteral("Μορφή")),
         caption("mnuFormatFontBold", QStringLiteral("Bold"), QStringLiteral("Έντονη γραφή")),
         caption("mnuFormatFontItalics", QStringLiteral("Italics"), QStringLiteral("Πλάγια γραφή")),

@@ -10,9 +10,15 @@ using Request = ScriptedPortMapper::Request;
 
 namespace {
 
-QString greekSettings(const QString& nickname) {
+// Logging, and the port of a wait opened on the router.
+QString mappingSettings(const QString& nickname) {
     return settings(nickname, true)
-        .replace(QStringLiteral("Language=0"), QStringLiteral("Language=1"));
+        .replace(QStringLiteral("[General]\n"), QStringLiteral("[General]\nPortMapping=True\n"));
+}
+
+QString greekSettings(const QString& nickname) {
+    return mappingSettings(nickname).replace(QStringLiteral("Language=0"),
+                                             QStringLiteral("Language=1"));
 }
 
 QStringList undated(const QStringList& lines) {
@@ -50,7 +56,12 @@ private slots:
     void theMappingIsRemovedWhenTheCopyEnds_data();
     void theMappingIsRemovedWhenTheCopyEnds();
     void aNewWaitReplacesTheMappingOfTheLast();
-    void theSettingOffAsksNoRouter();
+    void withoutTheSettingNoRouterIsAsked_data();
+    void withoutTheSettingNoRouterIsAsked();
+    void theItemAndItsKeywordsTurnTheMappingOnAndOff_data();
+    void theItemAndItsKeywordsTurnTheMappingOnAndOff();
+    void turningTheMappingOnDuringAWaitAsksAtOnce();
+    void turningTheMappingOffDuringAWaitRemovesIt();
 
 private:
     std::unique_ptr<TestCopy> alice;
@@ -58,7 +69,7 @@ private:
 };
 
 void PortMappingTest::init() {
-    alice = std::make_unique<TestCopy>(settings(QStringLiteral("Alice"), true));
+    alice = std::make_unique<TestCopy>(mappingSettings(QStringLiteral("Alice")));
     bob = std::make_unique<TestCopy>(settings(QStringLiteral("Bob"), true));
     start(*alice);
     start(*bob);
@@ -249,20 +260,117 @@ void PortMappingTest::aNewWaitReplacesTheMappingOfTheLast() {
                                                 "Waiting for an incoming call..."));
 }
 
-void PortMappingTest::theSettingOffAsksNoRouter() {
-    alice =
-        std::make_unique<TestCopy>(settings(QStringLiteral("Alice"), true)
-                                       .replace(QStringLiteral("[General]\n"),
-                                                QStringLiteral("[General]\nPortMapping=False\n")));
+void PortMappingTest::withoutTheSettingNoRouterIsAsked_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no such key") << QString();
+    QTest::newRow("turned off") << QStringLiteral("PortMapping=False\n");
+}
+
+// The wait, its status line, the chat and its log are as they were before the router was asked.
+void PortMappingTest::withoutTheSettingNoRouterIsAsked() {
+    QFETCH(QString, line);
+    alice = std::make_unique<TestCopy>(
+        settings(QStringLiteral("Alice"), true)
+            .replace(QStringLiteral("[General]\n"), QStringLiteral("[General]\n") + line));
     start(*alice);
     alice->portMapper.release();
     QVERIFY(!alice->p().MapPort);
+    QVERIFY(!alice->f().mnuCommPortMapping->isChecked());
+    alice->portMapper.answer(ScriptedPortMapper::mapped(QStringLiteral("203.0.113.5"), 41000));
     const int port = waitFromMenu(*alice);
+    QCOMPARE(status(*alice),
+             QStringLiteral("Local port: %1. Waiting for an incoming call...").arg(port));
     alice->prompter.answer(Prompt::Answer::Yes);
     callFromMenu(*bob, port);
     QTRY_VERIFY(alice->p().IsConnected && bob->p().IsConnected);
     QCOMPARE(alice->portMapper.requests().size(), 0);
     QCOMPARE(logLines(*alice, QStringLiteral("Bob")).size(), 1);
+    QCOMPARE(alice->setting(QStringLiteral("General"), QStringLiteral("PortMapping")),
+             line.isEmpty() ? std::nullopt : std::optional(QStringLiteral("False")));
+}
+
+void PortMappingTest::theItemAndItsKeywordsTurnTheMappingOnAndOff_data() {
+    QTest::addColumn<QString>("on");
+    QTest::addColumn<QString>("off");
+    QTest::newRow("the item") << QString() << QString();
+    QTest::newRow("English keywords") << "/portmap"
+                                      << "/notportmap";
+    QTest::newRow("Greek keywords") << "/άνοιγμαθύρας"
+                                    << "/όχιάνοιγμαθύρας";
+}
+
+// Each change is in the settings file at once; a copy started afterwards reads it back.
+void PortMappingTest::theItemAndItsKeywordsTurnTheMappingOnAndOff() {
+    QFETCH(QString, on);
+    QFETCH(QString, off);
+    TestCopy carol(settings(QStringLiteral("Carol")));
+    start(carol);
+    carol.portMapper.release();
+    QAction& item = *carol.f().mnuCommPortMapping;
+    const auto turn = [&](const QString& keyword) {
+        if (keyword.isEmpty())
+            item.trigger();
+        else
+            carol.enterLine(keyword);
+    };
+    turn(on);
+    QVERIFY(carol.p().MapPort);
+    QVERIFY(item.isChecked());
+    QCOMPARE(carol.setting(QStringLiteral("General"), QStringLiteral("PortMapping")),
+             QStringLiteral("True"));
+    carol.portMapper.answer(ScriptedPortMapper::mapped(QStringLiteral("203.0.113.5"), 41000));
+    const int port = waitFromMenu(carol);
+    QTRY_COMPARE(status(carol), QStringLiteral("Public address / port: 203.0.113.5 / 41000. "
+                                               "Waiting for an incoming call..."));
+    QCOMPARE(carol.portMapper.requests().front().port, port);
+    carol.prompter.answer(Prompt::Answer::Ok);
+    carol.enterLine(QStringLiteral("/cancel"));
+    QTRY_COMPARE(carol.portMapper.removals(), 1);
+
+    turn(off);
+    QVERIFY(!carol.p().MapPort);
+    QVERIFY(!item.isChecked());
+    QCOMPARE(carol.setting(QStringLiteral("General"), QStringLiteral("PortMapping")),
+             QStringLiteral("False"));
+    waitFromMenu(carol);
+    QCOMPARE(carol.portMapper.adds(), 1);
+}
+
+void PortMappingTest::turningTheMappingOnDuringAWaitAsksAtOnce() {
+    alice->enterLine(QStringLiteral("/notportmap"));
+    const int port = waitFromMenu(*alice);
+    QCOMPARE(alice->portMapper.requests().size(), 0);
+    alice->portMapper.answer(ScriptedPortMapper::mapped(QStringLiteral("203.0.113.5"), 41000));
+    alice->f().mnuCommPortMapping->trigger();
+    QTRY_COMPARE(status(*alice), QStringLiteral("Public address / port: 203.0.113.5 / 41000. "
+                                                "Waiting for an incoming call..."));
+    QCOMPARE(alice->portMapper.requests().size(), 1);
+    QCOMPARE(alice->portMapper.requests().front().port, port);
+    QVERIFY(alice->p().IsWaiting);
+}
+
+// The router's answer, also one that comes late, no longer shows once the mapping is off.
+void PortMappingTest::turningTheMappingOffDuringAWaitRemovesIt() {
+    alice->portMapper.answer(ScriptedPortMapper::mapped(QStringLiteral("203.0.113.5"), 41000));
+    const int port = waitFromMenu(*alice);
+    QTRY_COMPARE(alice->portMapper.mappedPorts(), QList<int>{41000});
+    QTRY_VERIFY(status(*alice).startsWith(QStringLiteral("Public address")));
+    alice->enterLine(QStringLiteral("/notportmap"));
+    const QString plain =
+        QStringLiteral("Local port: %1. Waiting for an incoming call...").arg(port);
+    QCOMPARE(status(*alice), plain);
+    QTRY_COMPARE(alice->portMapper.removals(), 1);
+    QVERIFY(!alice->p().portMapping().current());
+
+    alice->portMapper.hold();
+    alice->portMapper.answer(ScriptedPortMapper::mapped(QStringLiteral("203.0.113.5"), 41000));
+    alice->enterLine(QStringLiteral("/portmap"));
+    QTRY_COMPARE(alice->portMapper.adds(), 2);
+    alice->enterLine(QStringLiteral("/notportmap"));
+    alice->portMapper.release();
+    QTRY_COMPARE(alice->portMapper.removals(), 2);
+    QCOMPARE(status(*alice), plain);
+    QVERIFY(alice->p().IsWaiting);
 }
 
 QTEST_MAIN(PortMappingTest)

@@ -74,4 +74,6 @@ check_log "$log_A" "$active" '<Bob>Hello Alice' ' Bob waves' '<Alice>Hi Bob' "$c
 check_log "$log_B" "$active" '<Bob>Hello Alice' ' Bob waves' '<Alice>Hi Bob' "$closed_here"
 grep -qx 'Nickname=Alice2' <(tr -d '\r' <"$work/A/Parlavox.ini") || fail "A's settings lack Nickname=Alice2"
 grep -qx 'Nickname=Bob' <(tr -d '\r' <"$work/B/Parlavox.ini") || fail "B's settings lack Nickname=Bob"
+# The router is asked only by those who turn it on: the setting is not even written.
+! grep -q '^PortMapping=' "$work/A/Parlavox.ini" "$work/B/Parlavox.ini" || fail "a copy stored PortMapping unasked"
 echo "PASS ($language)"

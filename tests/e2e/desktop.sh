@@ -62,7 +62,6 @@ make_copy() { # name nickname: in the test's language, logging every chat
 [General]
 Language=$language_number
 Nickname=$2
-PortMapping=False
 Macrosfolder=$folder/macros/
 [Logging]
 Logfolder=$folder/logs/

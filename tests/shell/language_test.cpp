@@ -39,6 +39,7 @@ const Expected Captions[] = {
     {"mnuCommClose", "Close", "Κλείσιμο"},
     {"mnuCommRefresh", "Refresh IP", "Ανανέωση IP"},
     {"mnuCommEncrypt", "Encrypted calls", "Κρυπτογραφημένες κλήσεις"},
+    {"mnuCommPortMapping", "Open the port on the router", "Άνοιγμα θύρας στον δρομολογητή"},
     {"mnuFormat", "Format", "Μορφή"},
     {"mnuFormatFontBold", "Bold", "Έντονη γραφή"},
     {"mnuFormatFontItalics", "Italics", "Πλάγια γραφή"},

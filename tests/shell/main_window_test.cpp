@@ -67,6 +67,7 @@ const Item Items[] = {
     {"mnuCommClose", "Ctrl+H", false},
     {"mnuCommRefresh", "Ctrl+R", false},
     {"mnuCommEncrypt", "F7", true},
+    {"mnuCommPortMapping", "Ctrl+M", true},
     {"mnuFormatFontBold", "Ctrl+B", true},
     {"mnuFormatFontItalics", "Ctrl+I", true},
     {"mnuFormatFontUnderline", "Ctrl+U", true},
@@ -247,7 +248,7 @@ private slots:
                               "-", "mnuFileLogOpen", "mnuFileLogSaveAs", "-", "mnuFileExit"}));
         QCOMPARE(menuLayout(f.mnuComm),
                  QStringList({"mnuCommWait", "mnuCommCall", "-", "mnuCommCancel", "mnuCommClose",
-                              "-", "mnuCommRefresh", "-", "mnuCommEncrypt"}));
+                              "-", "mnuCommRefresh", "-", "mnuCommEncrypt", "mnuCommPortMapping"}));
         QCOMPARE(menuLayout(f.mnuFormat),
                  QStringList({"mnuFormatFontBold", "mnuFormatFontItalics", "mnuFormatFontUnderline",
                               "mnuFormatFontSize", "mnuFormatFontColor", "mnuFormatFontSettings",
