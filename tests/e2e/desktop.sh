@@ -1,7 +1,7 @@
 # The end-to-end tests' desktop: a display of their own under Xvfb with a window manager, and
 # copies of the program in folders of their own. Sourced with the test's arguments, BUILD_DIR
-# [english|greek]; the sourcing script may define failure_details. Every process started is
-# ended when the script ends.
+# [english|greek]; the sourcing script may define failure_details, and test_cleanup for what else
+# it made. Every process started is ended when the script ends.
 build=$(cd "$1" && pwd)
 language=${2:-english}
 work=$(mktemp -d)
@@ -13,6 +13,7 @@ cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     sleep 0.2
     for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    ! declare -F test_cleanup >/dev/null || test_cleanup
     [ -n "${KEEP_E2E:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -69,9 +70,11 @@ Logdialogue=True
 INI
 }
 
-start_copy() { # name -> sets window_NAME and pid_NAME
+start_copy() { # name [network namespace] -> sets window_NAME and pid_NAME
     local folder="$work/$1"
-    (cd "$folder" && exec ./parlavox) >"$folder/stdout.log" 2>&1 &
+    local in_namespace=()
+    [ -n "${2:-}" ] && in_namespace=(ip netns exec "$2")
+    (cd "$folder" && exec "${in_namespace[@]}" ./parlavox) >"$folder/stdout.log" 2>&1 &
     local pid=$!
     pids+=("$pid")
     local found=""
@@ -109,13 +112,20 @@ wait_for_question() {
     question=$(xdotool search --all --onlyvisible --pid "$pid_A" --name "^$question_title\$" | head -n 1)
 }
 
-# The question takes no key for a moment after it appears: Return until it has gone.
-answer_question() {
-    xdotool windowactivate --sync "$question"
-    answered() {
-        xdotool key Return
+# A question takes no key for a moment after it appears: the key is pressed until it has gone.
+answer() { # pid title key
+    local pid=$1 title=$2 key=$3
+    wait_for 15 xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" ||
+        fail "the question \"$title\" did not appear"
+    xdotool windowactivate --sync "$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" | head -n 1)"
+    gone() {
+        xdotool key "$key"
         sleep 0.2
-        ! xdotool search --all --onlyvisible --pid "$pid_A" --name "^$question_title\$"
+        ! xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$"
     }
-    wait_for 15 answered || fail "Return did not answer the incoming-call question"
+    wait_for 15 gone || fail "$key did not answer \"$title\""
+}
+
+answer_question() {
+    answer "$pid_A" "$question_title" Return
 }

@@ -3,7 +3,9 @@
 # a "home" network namespace sits behind a "router" namespace (nftables NAT and miniupnpd on its
 # inside); an "outside" namespace calls the router's outside address. Two real Parlavox processes
 # chat through it under Xvfb, driven by xdotool; afterwards the router holds no mapping, also
-# after the waiting copy was ended by SIGTERM. Usage: router_test.sh BUILD_DIR
+# after the waiting copy was ended by SIGTERM. The home copy, which turns the mapping on, also
+# calls the outside one by a name that has only an IPv6 address, routed but not translated.
+# Usage: router_test.sh BUILD_DIR
 #
 # miniupnpd maps nothing while its outside interface holds a private or reserved address, so the
 # router's outside side gets one it takes for public. The namespaces have no link, route or
@@ -21,47 +23,39 @@ for tool in ip nft miniupnpd Xvfb xdotool openbox; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
-build=$(cd "$1" && pwd)
-work=$(mktemp -d)
 tag="pvx$$"
 home="$tag-home"
 router="$tag-router"
 outside="$tag-outside"
-pids=()
 
 # Addresses: the home network is private; the outside one only these namespaces hold.
 home_ip=192.168.77.2
 router_in_ip=192.168.77.1
 router_out_ip=11.77.0.1
 outside_ip=11.77.0.2
+# IPv6, unique local: routed by the router, not translated.
+home_ip6=fd77:1::2
+router_in_ip6=fd77:1::1
+router_out_ip6=fd77:2::1
+outside_ip6=fd77:2::2
+# The home namespace's own hosts file, which `ip netns exec` puts over /etc/hosts.
+outside_name=outside.parlavox.test
+netns_etc=/etc/netns
+netns_etc_made=""
+[ -d "$netns_etc" ] || netns_etc_made=yes
+source "$(dirname "$0")/desktop.sh" "$1"
 
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    sleep 0.3
-    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+test_cleanup() {
     for ns in "$home" "$router" "$outside"; do ip netns del "$ns" 2>/dev/null || true; done
-    [ -n "${KEEP_E2E:-}" ] || rm -rf "$work"
+    rm -rf "${netns_etc:?}/$home"
+    [ -z "$netns_etc_made" ] || rmdir "$netns_etc" 2>/dev/null || true
 }
-trap cleanup EXIT
 
-fail() {
-    [ -n "${KEEP_E2E:-}" ] && echo "work folder: $work" >&2
-    echo "FAIL: $*" >&2
-    echo "--- router ruleset" >&2
-    ip netns exec "$router" nft list ruleset >&2 2>/dev/null || true
+failure_details() {
+    echo "--- router ruleset"
+    ip netns exec "$router" nft list ruleset 2>/dev/null || true
     for log in "$work"/miniupnpd.log "$work"/*/logs/*.txt "$work"/*/stdout.log; do
-        [ -f "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
-    done
-    exit 1
-}
-
-wait_for() { # seconds, command...
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $end ] || return 1
-        sleep 0.2
+        [ -f "$log" ] && { echo "--- $log"; cat "$log"; }
     done
 }
 
@@ -83,6 +77,15 @@ ip -n "$router" link set r-out up
 ip -n "$outside" addr add "$outside_ip/24" dev o0
 ip -n "$outside" link set o0 up
 ip netns exec "$router" sysctl -qw net.ipv4.ip_forward=1
+ip -n "$home" addr add "$home_ip6/64" dev h0 nodad
+ip -n "$home" route add default via "$router_in_ip6"
+ip -n "$router" addr add "$router_in_ip6/64" dev r-in nodad
+ip -n "$router" addr add "$router_out_ip6/64" dev r-out nodad
+ip -n "$outside" addr add "$outside_ip6/64" dev o0 nodad
+ip -n "$outside" route add "${home_ip6%::*}::/64" via "$router_out_ip6"
+ip netns exec "$router" sysctl -qw net.ipv6.conf.all.forwarding=1
+mkdir -p "$netns_etc/$home"
+printf '127.0.0.1 localhost\n::1 localhost\n%s %s\n' "$outside_ip6" "$outside_name" >"$netns_etc/$home/hosts"
 
 # The table and chains of miniupnpd's nft_init.sh, with the router's own NAT for the home side.
 ip netns exec "$router" nft -f - <<'NFT' || skip "nftables cannot translate addresses here"
@@ -102,7 +105,7 @@ table inet filter {
     chain postrouting {
         type nat hook postrouting priority 100; policy accept;
         jump postrouting_miniupnpd
-        oifname "r-out" masquerade
+        oifname "r-out" meta nfproto ipv4 masquerade
     }
     chain prerouting_miniupnpd {
     }
@@ -140,70 +143,19 @@ no_mapping() {
 }
 
 # A display of our own, reached from the namespaces through its socket file.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 display_number <&"$display_fd" || fail "Xvfb did not start"
-export DISPLAY=":$display_number"
-export QT_QPA_PLATFORM=xcb
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
-
-make_copy() { # name nickname
-    local folder="$work/$1"
-    mkdir -p "$folder/logs" "$folder/macros"
-    cp "$build/parlavox" "$build/ParlavoxUK.hlp" "$build/ParlavoxGR.hlp" "$folder/"
-    cat >"$folder/Parlavox.ini" <<INI
-[General]
-Language=0
-Nickname=$2
-Macrosfolder=$folder/macros/
-[Logging]
-Logfolder=$folder/logs/
-Logdialogue=True
-INI
-}
-
-start_copy() { # name namespace -> sets window_NAME, pid_NAME
-    local folder="$work/$1"
-    (cd "$folder" && exec ip netns exec "$2" ./parlavox) >"$folder/stdout.log" 2>&1 &
-    local pid=$!
-    pids+=("$pid")
-    wait_for 20 xdotool search --all --onlyvisible --pid "$pid" --name '^Parlavox$' ||
-        fail "no window for $1"
-    eval "window_$1=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Parlavox$' | head -n 1)"
-    eval "pid_$1=$pid"
-}
-
-type_line() { # window text
-    xdotool windowactivate --sync "$1"
-    sleep 0.3
-    xdotool type --delay 15 "$2"
-    xdotool key Return
-    sleep 0.5
-}
-
-answer() { # pid title key: presses the key until the question has gone
-    local pid=$1 title=$2 key=$3
-    wait_for 15 xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" ||
-        fail "the question \"$title\" did not appear"
-    xdotool windowactivate --sync "$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" | head -n 1)"
-    gone() {
-        xdotool key "$key"
-        sleep 0.2
-        ! xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$"
-    }
-    wait_for 15 gone || fail "$key did not answer \"$title\""
-}
+start_display
 
 make_copy A Alice
 make_copy B Bob
 start_copy A "$home"
 start_copy B "$outside"
 
-# A waits at home; the router forwards the port; B calls the router's outside address.
+# A turns the mapping on and waits at home; the router forwards the port; B calls the router's
+# outside address.
 port=5000
+type_line "$window_A" "/portmap"
+wait_for 5 grep -qx 'PortMapping=True' <(tr -d '\r' <"$work/A/Parlavox.ini") ||
+    fail "A did not store the mapping turned on"
 type_line "$window_A" "/wait $port"
 wait_for 20 mapped $port || fail "the router never forwarded port $port"
 type_line "$window_B" "/call $router_out_ip $port"
@@ -227,6 +179,20 @@ grep -q "Remote computer IP address / port: $router_out_ip / $port\. Active conn
     fail "B was not connected to the router's outside address"
 grep -q "Public address / port: $router_out_ip / $port\. Opened by the router\." "$log_A" ||
     fail "A's log does not note the public address"
+
+# B waits outside; A calls it by its name, which has only an IPv6 address.
+type_line "$window_B" "/wait $((port + 2))"
+type_line "$window_A" "/call $outside_name $((port + 2))"
+answer "$pid_B" "Incoming call" Return
+active6="Remote computer IP address / port: $outside_ip6 / $((port + 2))\. Active connection\."
+wait_for 15 grep -q "$active6" "$log_A" || fail "A never logged the connection to $outside_name"
+wait_for 15 grep -q "Remote computer IP address / port: $home_ip6 / [0-9]*\. Active connection\." \
+    "$log_B" || fail "B did not log A's own IPv6 address"
+type_line "$window_A" "Hello over IPv6"
+wait_for 10 grep -q '<Alice>Hello over IPv6' "$log_B" || fail "A's line did not reach B over IPv6"
+type_line "$window_A" "/close"
+wait_for 10 grep -q "$outside_ip6 / $((port + 2))\. Disconnected\." "$log_A" ||
+    fail "A never logged the end of the IPv6 chat"
 
 # A waits again and is ended by SIGTERM: it asks, as for the close button, and removes the mapping.
 type_line "$window_A" "/wait $((port + 1))"
