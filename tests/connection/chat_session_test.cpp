@@ -2,7 +2,6 @@
 #include "connection/operations.h"
 #include "two_copies.h"
 
-#include <QRegularExpression>
 #include <QTcpServer>
 
 using namespace TwoCopies;
@@ -13,21 +12,6 @@ QString activeLine(const QString& ip, int port) {
     return QStringLiteral("Remote computer IP address / port: %1 / %2. Active connection.")
         .arg(ip)
         .arg(port);
-}
-
-// The dialogue log's line for an entry or a notice, without its date and time.
-QString undated(const QString& line) {
-    static const QRegularExpression stamp(
-        QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d_\\d\\d:\\d\\d:\\d\\d\\]"));
-    QString rest = line;
-    return rest.remove(stamp);
-}
-
-QStringList undated(const QStringList& lines) {
-    QStringList result;
-    for (const QString& line : lines)
-        result << undated(line);
-    return result;
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "two_copies.h"
 
-#include <QRegularExpression>
 #include <QTcpServer>
 
 using namespace TwoCopies;
@@ -19,15 +18,6 @@ QString mappingSettings(const QString& nickname) {
 QString greekSettings(const QString& nickname) {
     return mappingSettings(nickname).replace(QStringLiteral("Language=0"),
                                              QStringLiteral("Language=1"));
-}
-
-QStringList undated(const QStringList& lines) {
-    static const QRegularExpression stamp(
-        QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d_\\d\\d:\\d\\d:\\d\\d\\]"));
-    QStringList result;
-    for (QString line : lines)
-        result << line.remove(stamp);
-    return result;
 }
 
 // A port nobody listens on: one the system just gave out and took back.

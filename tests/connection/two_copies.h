@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -70,6 +71,16 @@ inline QStringList logLines(TestCopy& copy, const QString& name) {
     if (text.endsWith(QStringLiteral("\r\n")))
         text.chop(2);
     return text.split(QStringLiteral("\r\n"));
+}
+
+// The dialogue log's lines for entries and notices, without their date and time.
+inline QStringList undated(const QStringList& lines) {
+    static const QRegularExpression stamp(
+        QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d_\\d\\d:\\d\\d:\\d\\d\\]"));
+    QStringList result;
+    for (QString line : lines)
+        result << line.remove(stamp);
+    return result;
 }
 
 // A peer that is not a copy of the program: it calls, is accepted, and reads the answer
