@@ -9,101 +9,29 @@
 // Floor: a raw QTcpSocket round trip of the same bytes, then the entry's two runs inserted into a
 // shown QTextEdit in one edit block, the caret left at the end and only scrolled to; Qt merges
 // the repaints of a burst's insertions into one when the event loop runs at its end.
+#include "bench_copy.h"
 #include "bench_result.h"
 #include "connection/encryption.h"
-#include "core/parlavox.h"
-#include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 #include "platform/socket_control.h"
 #include "resident_memory.h"
 #include "shell/frm_main.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QKeyEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int LatencyMessages = 1000;
 constexpr int BurstMessages = 10'000;
-
-// The incoming call is accepted; nothing else asks.
-class AcceptingPrompter final : public Prompter {
-public:
-    Prompt::Answer messageBox(const QString&, const QString&, Prompt::Buttons, Prompt::Icon,
-                              Prompt::Answer, Prompt::Guard) override {
-        return Prompt::Answer::Yes;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    void beep() override {}
-};
-
-class Copy {
-public:
-    explicit Copy(const QString& nickname) {
-        writeSettings(nickname);
-        Services services;
-        services.prompter = &prompter_;
-        services.programFolder = folder_.path();
-        services.settingsFolder = folder_.path();
-        copy_ = std::make_unique<Parlavox>(services);
-        copy_->start();
-    }
-
-    Parlavox& p() { return *copy_; }
-    FrmMain& f() { return copy_->frmMain(); }
-
-    void type(const QString& line) { f().rtbCommands->setText(line); }
-
-    void pressEnter() {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(f().rtbCommands, &press);
-    }
-
-    void enter(const QString& line) {
-        type(line);
-        pressEnter();
-    }
-
-private:
-    // Closed before the copy starts, so that start-up reads all of it.
-    void writeSettings(const QString& nickname) {
-        QFile settings(QDir(folder_.path()).filePath(QStringLiteral("Parlavox.ini")));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write(QStringLiteral("[General]\nLanguage=0\nNickname=%1\nDateStamp=False\n"
-                                          "TimeStamp=False\nMacrosfolder=%2/\n[Logging]\n"
-                                          "Logdialogue=False\n")
-                               .arg(nickname, folder_.path())
-                               .toUtf8());
-    }
-
-    QTemporaryDir folder_;
-    AcceptingPrompter prompter_;
-    std::unique_ptr<Parlavox> copy_;
-};
-
-template <class Done> bool runUntil(Done done, int timeoutMs = 60'000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 double percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
@@ -129,13 +57,6 @@ void insertEntry(QTextEdit& edit, const QString& label, const QString& text) {
     cursor.endEditBlock();
     // The caret, at the end before the entry, stays there; the entry is scrolled into view.
     edit.ensureCursorVisible();
-}
-
-// Runs the repaints and posted events one measurement leaves behind before the next begins, so
-// that no figure pays for the windows of another.
-void settle() {
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
 }
 
 // The same bytes over a raw loopback connection and back (or only there, for the receiving copy
@@ -214,14 +135,14 @@ void printRow(const Row& row) {
 }
 
 // Waits, calls and waits until both copies have greeted each other.
-bool chat(Copy& waiting, Copy& calling) {
+bool chat(BenchCopy& waiting, BenchCopy& calling) {
     waiting.enter(QStringLiteral("/WAIT"));
     calling.enter(QStringLiteral("/CALL 127.0.0.1 %1").arg(waiting.p().LocalPort));
     return runUntil([&] { return waiting.p().IsConnected && calling.p().IsConnected; });
 }
 
 // Enter in one copy until the entry shows in the other, in milliseconds; negative if never.
-double oneMessage(Copy& from, QTextDocument& shown, const QString& text) {
+double oneMessage(BenchCopy& from, QTextDocument& shown, const QString& text) {
     from.type(text);
     settle();
     const int before = shown.characterCount();
@@ -238,7 +159,7 @@ struct Burst {
     int shown;
 };
 
-Burst burstOf(Copy& from, QTextDocument& shown) {
+Burst burstOf(BenchCopy& from, QTextDocument& shown) {
     settle();
     const int blocksBefore = shown.blockCount();
     QElapsedTimer burst;
@@ -302,22 +223,22 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    Copy alice(QStringLiteral("Alice"));
-    Copy bob(QStringLiteral("Bob"));
+    BenchCopy alice(QStringLiteral("Alice"));
+    BenchCopy bob(QStringLiteral("Bob"));
     if (!chat(alice, bob)) {
         std::fprintf(stderr, "the copies did not connect\n");
         return 1;
     }
     // The same two copies again, in an encrypted chat: the caller's setting is enough.
-    Copy dave(QStringLiteral("Dave"));
-    Copy erin(QStringLiteral("Erin"));
+    BenchCopy dave(QStringLiteral("Dave"));
+    BenchCopy erin(QStringLiteral("Erin"));
     Encryption::setEncryptCalls(erin.p(), true);
     if (!chat(dave, erin) || !dave.f().sckControl->IsEncrypted()) {
         std::fprintf(stderr, "the copies did not connect encrypted\n");
         return 1;
     }
     // The receiving copy alone: a raw peer writes what Bob would, Carol shows it.
-    Copy carol(QStringLiteral("Carol"));
+    BenchCopy carol(QStringLiteral("Carol"));
     carol.enter(QStringLiteral("/WAIT"));
     QTcpSocket rawPeer;
     rawPeer.connectToHost(QHostAddress::LocalHost, quint16(carol.p().LocalPort));

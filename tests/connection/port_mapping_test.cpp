@@ -313,7 +313,6 @@ void PortMappingTest::theItemAndItsKeywordsTurnTheMappingOnAndOff() {
     QTRY_COMPARE(status(carol), QStringLiteral("Public address / port: 203.0.113.5 / 41000. "
                                                "Waiting for an incoming call..."));
     QCOMPARE(carol.portMapper.requests().front().port, port);
-    carol.prompter.answer(Prompt::Answer::Ok);
     carol.enterLine(QStringLiteral("/cancel"));
     QTRY_COMPARE(carol.portMapper.removals(), 1);
 
@@ -324,6 +323,7 @@ void PortMappingTest::theItemAndItsKeywordsTurnTheMappingOnAndOff() {
              QStringLiteral("False"));
     waitFromMenu(carol);
     QCOMPARE(carol.portMapper.adds(), 1);
+    QVERIFY(carol.prompter.allAnswered());
 }
 
 void PortMappingTest::turningTheMappingOnDuringAWaitAsksAtOnce() {
