@@ -154,8 +154,8 @@ start_copy B "$outside"
 # outside address.
 port=5000
 type_line "$window_A" "/portmap"
-wait_for 5 grep -qx 'PortMapping=True' <(tr -d '\r' <"$work/A/Parlavox.ini") ||
-    fail "A did not store the mapping turned on"
+mapping_stored() { tr -d '\r' <"$work/A/Parlavox.ini" | grep -qx 'PortMapping=True'; }
+wait_for 15 mapping_stored || fail "A did not store the mapping turned on"
 type_line "$window_A" "/wait $port"
 wait_for 20 mapped $port || fail "the router never forwarded port $port"
 type_line "$window_B" "/call $router_out_ip $port"
@@ -182,6 +182,8 @@ grep -q "Public address / port: $router_out_ip / $port\. Opened by the router\."
 
 # B waits outside; A calls it by its name, which has only an IPv6 address.
 type_line "$window_B" "/wait $((port + 2))"
+waiting_outside() { ip netns exec "$outside" ss -ltn | grep -q ":$((port + 2)) "; }
+wait_for 10 waiting_outside || fail "B is not waiting on port $((port + 2))"
 type_line "$window_A" "/call $outside_name $((port + 2))"
 answer "$pid_B" "Incoming call" Return
 active6="Remote computer IP address / port: $outside_ip6 / $((port + 2))\. Active connection\."
