@@ -53,6 +53,8 @@ private slots:
     void theInterfaceTablesHoldEveryHelpNumber();
     void everyHelpNumberHasATopic_data();
     void everyHelpNumberHasATopic();
+    void theCommandListNamesEveryKeyword_data();
+    void theCommandListNamesEveryKeyword();
     void theBuildPutsTheFilesBesideTheProgram_data();
     void theBuildPutsTheFilesBesideTheProgram();
 };
@@ -104,6 +106,28 @@ void HelpTopicsTest::everyHelpNumberHasATopic() {
         for (int target : referencesIn(help->topic(number)->text))
             QVERIFY2(topics.count(target),
                      qPrintable(QStringLiteral("topic %1 refers to %2").arg(number).arg(target)));
+    }
+}
+
+void HelpTopicsTest::theCommandListNamesEveryKeyword_data() {
+    everyHelpNumberHasATopic_data();
+}
+
+// The contents' list of all commands is where a user looks a keyword up: a command missing
+// from it cannot be found.
+void HelpTopicsTest::theCommandListNamesEveryKeyword() {
+    QFETCH(QString, file);
+    const std::optional<HelpFile> help =
+        HelpFile::load(QDir(QStringLiteral(PARLAVOX_HELP_DIR)).filePath(file));
+    QVERIFY(help);
+    for (const CommandRow& row : commandRows()) {
+        for (const Command& command : row.keywords) {
+            for (const QString& keyword : {command.english, command.greek}) {
+                const QString quoted = QLatin1Char('`') + keyword;
+                QVERIFY2(help->contents().contains(quoted),
+                         qPrintable(QStringLiteral("%1 is not in the list").arg(keyword)));
+            }
+        }
     }
 }
 
