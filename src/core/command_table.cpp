@@ -10,6 +10,7 @@
 #include "command_table.h"
 
 #include "connection/encryption_commands.h"
+#include "connection/notification_text_choice.h"
 #include "connection/operations.h"
 #include "connection/port_mapping_choice.h"
 #include "core/back_colors.h"
@@ -270,6 +271,11 @@ const std::vector<CommandRow>& commandRows() {
             ToolsAlwaysOnTopClick,
             {clearThen(u"/ALWAYSONTOP", u"/ΠΆΝΤΑΣΕΠΡΏΤΟΠΛΆΝΟ", AlwaysOnTopCommand),
              clearThen(u"/NOTALWAYSONTOP", u"/ΌΧΙΠΆΝΤΑΣΕΠΡΏΤΟΠΛΆΝΟ", NotAlwaysOnTopCommand)}),
+        row(item("mnuToolsNotificationText", &F::mnuToolsNotificationText, Qt::SHIFT | Qt::Key_F6,
+                 37105, Checkable),
+            ToolsNotificationTextClick,
+            {clearThen(u"/NOTIFYTEXT", u"/ΚΕΊΜΕΝΟΕΙΔΟΠΟΙΉΣΕΩΝ", NotificationTextCommand),
+             clearThen(u"/NOTNOTIFYTEXT", u"/ΌΧΙΚΕΊΜΕΝΟΕΙΔΟΠΟΙΉΣΕΩΝ", NotNotificationTextCommand)}),
         same(item("mnuToolsLanguageEnglish", &F::mnuToolsLanguageEnglish, Qt::CTRL | Qt::Key_E,
                   37110, AfterSeparator | Checkable),
              u"/ENGLISH", u"/ΑΓΓΛΙΚΉ", english),

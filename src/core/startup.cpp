@@ -128,6 +128,7 @@ void readSettings(Parlavox& p) {
     if (!macrosFolder.isEmpty())
         p.MacrosFolder = macrosFolder;
     p.ShowNotificationText = readBoolean(p, Settings::NotificationText, true);
+    f.mnuToolsNotificationText->setChecked(p.ShowNotificationText);
     p.LocalHostName = socket.LocalHostName();
     p.LocalIP = socket.LocalIP();
     f.lblLocalIP->setText(p.LocalIP);

@@ -101,6 +101,7 @@ public:
     QAction* mnuToolsDate;
     QAction* mnuToolsTime;
     QAction* mnuToolsAlwaysOnTop;
+    QAction* mnuToolsNotificationText;
     QAction* mnuToolsLanguageEnglish;
     QAction* mnuToolsLanguageGreek;
     QMenu* mnuHelp;

@@ -75,6 +75,8 @@ const std::vector<ElementText>& texts() {
         caption("mnuToolsTime", QStringLiteral("Time"), QStringLiteral("Ώρα")),
         caption("mnuToolsAlwaysOnTop", QStringLiteral("Always on top"),
                 QStringLiteral("Πάντα σε πρώτο πλάνο")),
+        caption("mnuToolsNotificationText", QStringLiteral("Message text in notifications"),
+                QStringLiteral("Κείμενο μηνυμάτων στις ειδοποιήσεις")),
         caption("mnuToolsLanguageEnglish", QStringLiteral("English"), QStringLiteral("Αγγλική")),
         caption("mnuToolsLanguageGreek", QStringLiteral("Greek"), QStringLiteral("Ελληνική")),
         caption("mnuHelp", QStringLiteral("Help"), QStringLiteral("Βοήθεια")),

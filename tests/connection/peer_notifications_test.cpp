@@ -1,5 +1,6 @@
 #include "connection/peer_notifications.h"
 
+#include "file_content.h"
 #include "two_copies.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ private slots:
     void incomingCallInFrontTellsNothing();
     void messagesBehindAnotherWindow();
     void messagesInFrontTellNothing();
+    void hiddenTextSaysOnlyThatAMessageCame_data();
     void hiddenTextSaysOnlyThatAMessageCame();
     void clickBringsBackAMinimisedWindow();
 
@@ -214,13 +216,46 @@ void PeerNotificationsTest::messagesInFrontTellNothing() {
     QVERIFY(alice->notifier.alerted.isEmpty());
 }
 
+void PeerNotificationsTest::hiddenTextSaysOnlyThatAMessageCame_data() {
+    QTest::addColumn<QString>("off");
+    QTest::addColumn<QString>("on");
+    QTest::newRow("English keywords")
+        << QStringLiteral("/notnotifytext") << QStringLiteral("/NOTIFYTEXT");
+    QTest::newRow("Greek keywords")
+        << QStringLiteral("/όχικείμενοειδοποιήσεων") << QStringLiteral("/ΚΕΊΜΕΝΟΕΙΔΟΠΟΙΉΣΕΩΝ");
+    QTest::newRow("menu item") << QString() << QString();
+}
+
+// The choice is the item's mark and a line of the settings file, and a message's notification
+// follows it from the next message on.
 void PeerNotificationsTest::hiddenTextSaysOnlyThatAMessageCame() {
+    QFETCH(QString, off);
+    QFETCH(QString, on);
+    const auto choose = [&](const QString& keyword) {
+        if (keyword.isEmpty())
+            alice->f().mnuToolsNotificationText->trigger();
+        else
+            alice->enterLine(keyword);
+    };
     connectPair();
-    alice->p().ShowNotificationText = false;
+    QVERIFY(alice->f().mnuToolsNotificationText->isChecked());
+    choose(off);
+    QVERIFY(!alice->f().mnuToolsNotificationText->isChecked());
+    QVERIFY(contentOf(alice->settingsPath()).contains("NotificationText=False"));
+    putInFront(*bob);
     bob->enterLine(QStringLiteral("my secret"));
     QTRY_COMPARE(alice->notifier.shown.size(), 1);
     QCOMPARE(alice->notifier.shown.front(),
              notification(QStringLiteral("Bob"), QStringLiteral("New message.")));
+
+    choose(on);
+    QVERIFY(alice->f().mnuToolsNotificationText->isChecked());
+    QVERIFY(contentOf(alice->settingsPath()).contains("NotificationText=True"));
+    putInFront(*bob);
+    bob->enterLine(QStringLiteral("no secret"));
+    QTRY_COMPARE(alice->notifier.shown.size(), 2);
+    QCOMPARE(alice->notifier.shown.back(),
+             notification(QStringLiteral("Bob"), QStringLiteral("no secret")));
 }
 
 void PeerNotificationsTest::clickBringsBackAMinimisedWindow() {

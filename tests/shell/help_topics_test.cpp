@@ -61,9 +61,9 @@ private slots:
 
 void HelpTopicsTest::theInterfaceTablesHoldEveryHelpNumber() {
     const std::set<int> numbers = numbersInTheInterface();
-    // 21 main window elements, 39 menu titles and items, 13 macro editor controls and 7 About
+    // 21 main window elements, 40 menu titles and items, 13 macro editor controls and 7 About
     // box elements, none sharing a number.
-    QCOMPARE(numbers.size(), std::size_t(21 + 39 + 13 + 7));
+    QCOMPARE(numbers.size(), std::size_t(21 + 40 + 13 + 7));
     QVERIFY(numbers.count(10010) && numbers.count(39040) && numbers.count(20140) &&
             numbers.count(99070));
 }

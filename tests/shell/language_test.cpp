@@ -59,6 +59,8 @@ const Expected Captions[] = {
     {"mnuToolsDate", "Date", "Ημερομηνία"},
     {"mnuToolsTime", "Time", "Ώρα"},
     {"mnuToolsAlwaysOnTop", "Always on top", "Πάντα σε πρώτο πλάνο"},
+    {"mnuToolsNotificationText", "Message text in notifications",
+     "Κείμενο μηνυμάτων στις ειδοποιήσεις"},
     {"mnuToolsLanguageEnglish", "English", "Αγγλική"},
     {"mnuToolsLanguageGreek", "Greek", "Ελληνική"},
     {"mnuHelp", "Help", "Βοήθεια"},

@@ -85,6 +85,7 @@ const Item Items[] = {
     {"mnuToolsDate", "Ctrl+D", true},
     {"mnuToolsTime", "Ctrl+T", true},
     {"mnuToolsAlwaysOnTop", "F6", true},
+    {"mnuToolsNotificationText", "Shift+F6", true},
     {"mnuToolsLanguageEnglish", "Ctrl+E", true},
     {"mnuToolsLanguageGreek", "Ctrl+G", true},
     {"mnuHelpDetailed", "F11", false},
@@ -253,12 +254,12 @@ private slots:
                  QStringList({"mnuFormatFontBold", "mnuFormatFontItalics", "mnuFormatFontUnderline",
                               "mnuFormatFontSize", "mnuFormatFontColor", "mnuFormatFontSettings",
                               "-", "mnuFormatBackcolorDialogue", "mnuFormatBackcolorCommands"}));
-        QCOMPARE(
-            menuLayout(f.mnuTools),
-            QStringList({"mnuToolsNick", "-", "mnuToolsEditMacros", "mnuToolsSaveMacro", "-",
-                         "mnuToolsClearDialogue", "mnuToolsClearCommands", "mnuToolsClearHistory",
-                         "-", "mnuToolsDate", "mnuToolsTime", "-", "mnuToolsAlwaysOnTop", "-",
-                         "mnuToolsLanguageEnglish", "mnuToolsLanguageGreek"}));
+        QCOMPARE(menuLayout(f.mnuTools),
+                 QStringList({"mnuToolsNick", "-", "mnuToolsEditMacros", "mnuToolsSaveMacro", "-",
+                              "mnuToolsClearDialogue", "mnuToolsClearCommands",
+                              "mnuToolsClearHistory", "-", "mnuToolsDate", "mnuToolsTime", "-",
+                              "mnuToolsAlwaysOnTop", "mnuToolsNotificationText", "-",
+                              "mnuToolsLanguageEnglish", "mnuToolsLanguageGreek"}));
         QCOMPARE(menuLayout(f.mnuHelp), QStringList({"mnuHelpDetailed", "-", "mnuHelpAbout"}));
         QCOMPARE(f.menuBar()->actions().size(), 5);
     }
