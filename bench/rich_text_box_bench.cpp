@@ -4,7 +4,8 @@
 // appending. Figures are medians of several runs. No goal was set for these: they show where the
 // time goes.
 //
-// Floors, in a shown plain QTextEdit:
+// Floors, in a shown plain QTextEdit with the box's text options (left to right, broken between
+// words):
 // - building: the same runs with their formats inserted by one QTextCursor in one edit block;
 // - appending: each entry's runs with their formats in an edit block of its own, the caret left
 //   at the end, where the insertions take it, and only scrolled to;
@@ -143,6 +144,13 @@ int main(int argc, char* argv[]) {
     box.show();
     QTextEdit floor;
     floor.setUndoRedoEnabled(false);
+    // The box's own cheap text options: lines left to right, which spares Qt working out every
+    // paragraph's direction from its characters each time it asks (dozens of times per append),
+    // and broken between words only.
+    floor.setWordWrapMode(QTextOption::WordWrap);
+    QTextOption option = floor.document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    floor.document()->setDefaultTextOption(option);
     floor.resize(800, 400);
     floor.show();
     QApplication::processEvents();
