@@ -1,11 +1,11 @@
 // Start-up time of the built program, from the moment it is started to the moment its main
-// window is shown, beside a minimal Qt window with a menu bar and two text boxes started the same
-// way in the same run. Both programs run unchanged, nothing injected: each is a child process on
-// an X server of the benchmark's own (Xvfb, no window manager, so a window is shown the moment
-// its program maps it), and the benchmark, an X client too, watches the root window for the map
-// of a top-level window whose _NET_WM_PID is the child's. Peak memory is the child's high-water
-// mark (ru_maxrss from wait4, the VmHWM of /proc) over its whole run: shown for half a second,
-// then ended with SIGTERM as the end of a session would.
+// window is shown, beside a minimal Qt window with the same elements (bench/minimal_window.cpp)
+// started the same way in the same run. Both programs run unchanged, nothing injected: each is a
+// child process on an X server of the benchmark's own (Xvfb, no window manager, so a window is
+// shown the moment its program maps it), and the benchmark, an X client too, watches the root
+// window for the map of a top-level window whose _NET_WM_PID is the child's. Peak memory is the
+// child's high-water mark (ru_maxrss from wait4, the VmHWM of /proc) over its whole run: shown for
+// half a second, then ended with SIGTERM as the end of a session would.
 #include "bench_result.h"
 
 #include <X11/Xatom.h>
