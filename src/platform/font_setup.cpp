@@ -18,13 +18,14 @@ QString greekSans(const QStringList& greek) {
 }
 
 // What the family falls back on: the font the system already puts in its place when that writes
-// Greek (fontconfig gives Liberation Sans, metric twin of Arial), else the Greek sans font. A
-// family that is installed keeps its own glyphs and borrows only the ones it lacks.
-QString fallbackFor(const QString& family, const QStringList& greek, const QString& sans) {
+// Greek (fontconfig gives Liberation Sans, metric twin of Arial), else the Greek sans font, which
+// is looked for only then: each font looked for costs a font match and a file opened at start-up.
+// A family that is installed keeps its own glyphs and borrows only the ones it lacks.
+QString fallbackFor(const QString& family, const QStringList& greek) {
     const QString resolved = QFontInfo(QFont(family)).family();
     if (resolved != family && greek.contains(resolved))
         return resolved;
-    return sans;
+    return greekSans(greek);
 }
 
 } // namespace
@@ -32,9 +33,8 @@ QString fallbackFor(const QString& family, const QStringList& greek, const QStri
 void FontSetup::install() {
     static const bool installed = [] {
         const QStringList greek = QFontDatabase::families(QFontDatabase::Greek);
-        const QString sans = greekSans(greek);
         for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("Arial")})
-            QFont::insertSubstitution(family, fallbackFor(family, greek, sans));
+            QFont::insertSubstitution(family, fallbackFor(family, greek));
         return true;
     }();
     Q_UNUSED(installed)
