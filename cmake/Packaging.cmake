@@ -1,8 +1,9 @@
 # `cpack -G DEB` in a build folder makes a Debian package of what `cmake --install` installs.
 # dpkg-shlibdeps (Debian's dpkg-dev) finds the libraries the program links; what it loads at run
 # time without linking is listed by hand: the platform plugins that show a window, the SVG plugins
-# that draw the icon and emblem, and the fonts the design's fonts fall back on (Liberation Sans,
-# metric twin of Arial; DejaVu for Greek).
+# that draw the icon and emblem, OpenSSL's libcrypto that makes the key pair of encrypted chats,
+# and the fonts the design's fonts fall back on (Liberation Sans, metric twin of Arial; DejaVu for
+# Greek).
 set(CPACK_PACKAGE_NAME parlavox)
 set(CPACK_PACKAGE_VENDOR "The Parlavox developers")
 # A placeholder until the project has an address of its own; lintian reports it (bogus-mail-host).
@@ -21,6 +22,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, fonts-liberation, fonts-dejavu-core")
+    "qt6-qpa-plugins, libqt6svg6, libssl3, fonts-liberation, fonts-dejavu-core")
 
 include(CPack)

@@ -155,6 +155,8 @@ private slots:
             << QStringLiteral("Depends") << QStringLiteral("\\bqt6-qpa-plugins\\b");
         QTest::newRow("SVG plugins, loaded without linking")
             << QStringLiteral("Depends") << QStringLiteral("\\blibqt6svg6\\b");
+        QTest::newRow("OpenSSL's libcrypto, loaded without linking")
+            << QStringLiteral("Depends") << QStringLiteral("\\blibssl3\\b");
         QTest::newRow("Arial's metric twin")
             << QStringLiteral("Depends") << QStringLiteral("\\bfonts-liberation\\b");
         QTest::newRow("Greek sans-serif")

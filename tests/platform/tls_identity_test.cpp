@@ -24,12 +24,26 @@ mode_t modeOf(const QString& path) {
     return status.st_mode & 07777;
 }
 
+bool isLoaded(const QByteArray& library) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
 } // namespace
 
 class TlsIdentityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { cryptoLoadedAtStart_ = isLoaded("/libcrypto.so"); }
+
+    // Linked to the program, OpenSSL's libcrypto would be loaded and bound at every start.
+    void libcryptoIsLoadedOnlyOnceAKeyPairIsMade() {
+        QVERIFY(!cryptoLoadedAtStart_);
+        QVERIFY(!TlsIdentity::make().isNull());
+        QVERIFY(isLoaded("/libcrypto.so"));
+    }
+
     void aMadeIdentityIsAKeyAndACertificateOfIt() {
         const TlsIdentity identity = TlsIdentity::make();
         QVERIFY(!identity.isNull());
@@ -133,6 +147,9 @@ private slots:
         QCOMPARE(modeOf(path), mode_t(0600));
         QCOMPARE(FileBytes::read(path), QByteArray("new"));
     }
+
+private:
+    bool cryptoLoadedAtStart_ = false;
 };
 
 QTEST_MAIN(TlsIdentityTest)
