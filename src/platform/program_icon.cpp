@@ -10,8 +10,8 @@ QIcon icon() {
     return QIcon(QStringLiteral(":/parlavox.svg"));
 }
 
-QPixmap emblem() {
-    return icon().pixmap(QSize(128, 128));
+QPixmap emblem(const QIcon& windowIcon) {
+    return windowIcon.pixmap(QSize(128, 128));
 }
 
 } // namespace ProgramIcon

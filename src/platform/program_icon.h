@@ -10,6 +10,7 @@ namespace ProgramIcon {
 // For window icons: any size is drawn afresh from the SVG.
 QIcon icon();
 // For an emblem that a resizer scales with its window: enough pixels to scale down from, also
-// on a screen at 200 % and in a window made larger than its design size.
-QPixmap emblem();
+// on a screen at 200 % and in a window made larger than its design size. Drawn from the window's
+// icon, whose engine keeps what it drew: the window system asks that icon for the same size.
+QPixmap emblem(const QIcon& windowIcon);
 } // namespace ProgramIcon

@@ -47,7 +47,7 @@ void FrmAbout::buildElements() {
         return made;
     };
     picIcon = label("picIcon");
-    picIcon->setPicture(ProgramIcon::emblem());
+    picIcon->setPicture(ProgramIcon::emblem(windowIcon()));
     lblTitle = label("lblTitle");
     QFont titleFont = lblTitle->font();
     titleFont.setBold(true);

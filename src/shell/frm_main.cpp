@@ -95,7 +95,7 @@ void FrmMain::buildElements() {
     lblBytesSent = label("lblBytesSent");
     lblBytesReceived = label("lblBytesReceived");
     picCopyright = label("picCopyright");
-    picCopyright->setPicture(ProgramIcon::emblem());
+    picCopyright->setPicture(ProgramIcon::emblem(windowIcon()));
     picCopyright->setAutoFillBackground(false);
     lblCopyright = label("lblCopyright");
     lblCopyright->setForeColor(0x00C00000);
