@@ -1,6 +1,6 @@
 // The floor of the start-up benchmark: the cheapest honest way for a Qt program to show a window
 // like Parlavox's, the same elements at fixed places in a main window: a menu bar of five menus
-// holding 34 items, each with its key, 11 of them checkable, and 13 separators; a status panel of
+// holding 35 items, each with its key, 12 of them checkable, and 13 separators; a status panel of
 // 15 coloured labels, three of them with text, and the emblem; a dialogue box and a command box;
 // three bold toggle buttons; the window icon and the emblem drawn from the program's SVG.
 #include <QApplication>
@@ -61,6 +61,7 @@ const Menu menus[] = {
       {"Date", Qt::CTRL | Qt::Key_D, true, true},
       {"Time", Qt::CTRL | Qt::Key_T, true},
       {"Always on top", QKeyCombination(Qt::Key_F6), true, true},
+      {"Message text in notifications", Qt::SHIFT | Qt::Key_F6, true},
       {"English", Qt::CTRL | Qt::Key_E, true, true},
       {"Greek", Qt::CTRL | Qt::Key_G, true}}},
     {"&Help",
