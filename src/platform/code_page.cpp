@@ -29,12 +29,18 @@ constexpr std::array knownPages{
     KnownPage{28599, "ISO-8859-9"}, KnownPage{28605, "ISO-8859-15"},
 };
 
+static_assert(std::is_sorted(knownPages.begin(), knownPages.end(),
+                             [](const KnownPage& a, const KnownPage& b) {
+                                 return a.number < b.number;
+                             }));
+
+// Found by halves: writers look their fonts' pages up by number for every document.
 int indexOf(int number) {
-    for (std::size_t i = 0; i < knownPages.size(); ++i) {
-        if (knownPages[i].number == number)
-            return int(i);
-    }
-    return -1;
+    const auto found =
+        std::lower_bound(knownPages.begin(), knownPages.end(), number,
+                         [](const KnownPage& page, int wanted) { return page.number < wanted; });
+    return found != knownPages.end() && found->number == number ? int(found - knownPages.begin())
+                                                                : -1;
 }
 
 // One byte through iconv; nothing when the code page leaves the byte undefined. The flush call
@@ -86,8 +92,10 @@ CodePage::CodePage(int number)
         const bool taken = std::find(decoded.begin(), decoded.end(), latin1) != decoded.end();
         toChar_[byte] = taken ? QChar(char16_t(0xF700 + byte)) : latin1;
     }
-    for (int byte = 255; byte >= 0; --byte)
-        toByte_[toChar_[byte].unicode()] = static_cast<unsigned char>(byte);
+    for (int byte = 255; byte > 0; --byte) {
+        if (defined_[byte])
+            toByte_[toChar_[byte].unicode()] = static_cast<unsigned char>(byte);
+    }
 }
 
 CodePage::~CodePage() = default;

@@ -23,11 +23,16 @@ public:
     QChar toChar(unsigned char byte) const { return toChar_[byte]; }
     // False for the bytes the code page leaves undefined.
     bool defines(unsigned char byte) const { return defined_[byte]; }
+    // The byte of c when the page defines one, in one look-up; 0 when it has none (and for U+0000).
+    unsigned char definedByte(QChar c) const { return toByte_[c.unicode()]; }
     std::optional<unsigned char> toByte(QChar c) const {
-        const unsigned char byte = toByte_[c.unicode()];
-        if (toChar_[byte] != c)
+        if (const unsigned char byte = toByte_[c.unicode()])
+            return byte;
+        // Byte 0, or a byte the page leaves undefined: its character ends in the byte's number.
+        const auto own = static_cast<unsigned char>(c.unicode());
+        if (toChar_[own] != c)
             return std::nullopt;
-        return byte;
+        return own;
     }
 
     QString decode(QByteArrayView bytes) const;
@@ -41,7 +46,7 @@ private:
     int number_;
     QChar toChar_[256];
     bool defined_[256] = {};
-    // Indexed by UTF-16 unit; an entry counts only when toChar_ maps it back.
+    // Indexed by UTF-16 unit: the lowest defined byte that stands for the unit, 0 where none does.
     std::unique_ptr<unsigned char[]> toByte_;
     bool valid_ = false;
 };

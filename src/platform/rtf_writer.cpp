@@ -3,14 +3,14 @@
 #include "rtf_conventions.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <array>
+#include <cstdint>
 #include <cstring>
-#include <memory>
+#include <initializer_list>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -27,99 +27,227 @@ struct WrittenFormat {
     friend bool operator==(const WrittenFormat&, const WrittenFormat&) = default;
 };
 
+// Fonts compare by character set first, which differs more cheaply than the name.
 struct Font {
-    QString name;
     int charset = 0;
-    const CodePage* page = nullptr;
+    QString name;
+    const CodePage* page = nullptr; // that of the character set
+
+    friend bool operator==(const Font&, const Font&) = default;
+    friend std::size_t qHash(const Font& font, std::size_t seed = 0) {
+        return qHashMulti(seed, font.charset, font.name);
+    }
 };
 
+// The entries of a font or colour table in the order first used. Documents have a handful of
+// each: up to a few are found by looking through them, without an allocation, and more through
+// a hash made once they are that many.
+template <typename Entry> class Table {
+public:
+    // The entry's index, the entry added at the end when new.
+    int indexOf(const Entry& entry) {
+        if (indexes_.isEmpty()) {
+            const auto found = std::find(entries_.cbegin(), entries_.cend(), entry);
+            if (found != entries_.cend())
+                return int(found - entries_.cbegin());
+            if (entries_.size() < Inline)
+                return add(entry);
+            for (qsizetype i = 0; i < entries_.size(); ++i)
+                indexes_.insert(entries_[i], int(i));
+        }
+        if (const auto found = indexes_.constFind(entry); found != indexes_.cend())
+            return *found;
+        indexes_.insert(entry, int(entries_.size()));
+        return add(entry);
+    }
+
+    qsizetype size() const { return entries_.size(); }
+    const Entry& operator[](qsizetype i) const { return entries_[i]; }
+    auto begin() const { return entries_.cbegin(); }
+    auto end() const { return entries_.cend(); }
+
+private:
+    static constexpr qsizetype Inline = 8;
+
+    int add(const Entry& entry) {
+        entries_.append(entry);
+        return int(entries_.size() - 1);
+    }
+
+    QVarLengthArray<Entry, Inline> entries_;
+    QHash<Entry, int> indexes_;
+};
+
+// Rounded half away from zero as std::lround does, without its call: the fraction of a positive
+// double is exact.
 int halfPointsOf(double points) {
     if (!(points > 0))
         return 0;
     const double halfPoints = std::min(points * 2, double(Rtf::MaxHalfPoints));
-    return std::clamp(int(std::lround(halfPoints)), 1, Rtf::MaxHalfPoints);
+    const int whole = int(halfPoints);
+    return std::clamp(whole + int(halfPoints - whole >= 0.5), 1, Rtf::MaxHalfPoints);
 }
 
-// The output is plain ASCII, so it is built in bytes and widened once at the end. Room is made
-// once per piece of text, for its longest escapes, and the bytes are then written straight in.
+// The RTF of one character, padded so that it is always copied whole: the longest is "\tab ".
+struct Escape {
+    char16_t units[7] = {};
+    char16_t length = 0;
+};
+
+constexpr Escape escapeOf(std::initializer_list<char16_t> units) {
+    Escape escape;
+    std::copy(units.begin(), units.end(), escape.units);
+    escape.length = char16_t(units.size());
+    return escape;
+}
+
+// The RTF of every byte of a code page as \'hh, then of ASCII written as itself or with a
+// backslash. A length of 0 leaves the character to the slow way: ASCII control characters go by
+// their code page, and byte 0 stands for "no byte" too. Font names end at ';', so there it goes
+// by the code page as well.
+constexpr qsizetype AsciiEscapesAt = 256;
+using Escapes = std::array<Escape, AsciiEscapesAt + 128>;
+
+constexpr Escapes escapes(bool inFontTable) {
+    constexpr char16_t hex[] = u"0123456789abcdef";
+    Escapes escapes{};
+    for (std::size_t byte = 1; byte < AsciiEscapesAt; ++byte)
+        escapes[byte] = escapeOf({u'\\', u'\'', hex[byte >> 4], hex[byte & 0xF]});
+    Escape* const ascii = escapes.data() + AsciiEscapesAt;
+    for (char16_t c = 0x20; c < 0x7F; ++c) {
+        if (c == '\\' || c == '{' || c == '}')
+            ascii[c] = escapeOf({u'\\', c});
+        else if (!(inFontTable && c == ';'))
+            ascii[c] = escapeOf({c});
+    }
+    ascii['\t'] = escapeOf({u'\\', u't', u'a', u'b', u' '});
+    return escapes;
+}
+
+constexpr Escapes textEscapes = escapes(false);
+constexpr Escapes fontNameEscapes = escapes(true);
+constexpr Escape byteZero = escapeOf({u'\\', u'\'', u'0', u'0'});
+
+// The output is built in the QString it is returned in, with room made once per stretch of text
+// for its longest escapes; the units are then written straight in.
 class RtfOutput {
 public:
-    explicit RtfOutput(qsizetype expectedSize) { ensure(expectedSize); }
+    // Room for the whole output, so that it rarely grows.
+    void reserve(qsizetype expectedSize) { resize(expectedSize); }
 
     void raw(std::string_view text) {
-        std::memcpy(ensure(qsizetype(text.size())), text.data(), text.size());
-        size_ += qsizetype(text.size());
+        size_ = qsizetype(widen(ensure(qsizetype(text.size())), text) - start());
         delimit_ = false;
     }
     void word(std::string_view name) {
-        char* out = ensure(qsizetype(name.size()) + 1);
-        *out++ = '\\';
-        std::memcpy(out, name.data(), name.size());
-        size_ += qsizetype(name.size()) + 1;
+        char16_t* out = ensure(qsizetype(name.size()) + 1);
+        *out++ = u'\\';
+        size_ = qsizetype(widen(out, name) - start());
         delimit_ = true;
     }
     void word(std::string_view name, int parameter) {
         word(name);
-        size_ = qsizetype(writeNumber(ensure(12), parameter) - bytes_.get());
+        size_ = qsizetype(writeNumber(ensure(11), parameter) - start());
     }
 
-    // The escapes of the text in the font's code page. A control word before literal text always
-    // gets its space, so that typed text replaced inside the RTF cannot run into the word.
-    void text(QStringView text, const CodePage& page, bool inFontTable = false) {
-        // The longest escape, \u-32768?, takes 9 bytes; the delimiter one more.
-        char* out = ensure(text.size() * 9 + 1);
-        for (const QChar character : text) {
-            const char16_t c = character.unicode();
-            if (c >= 0x20 && c < 0x7F && !(inFontTable && c == ';')) {
-                if (c == '\\' || c == '{' || c == '}')
-                    *out++ = '\\';
-                else if (delimit_)
-                    *out++ = ' ';
-                *out++ = char(c);
-            } else if (c == '\t') {
-                std::memcpy(out, "\\tab ", 5);
-                out += 5;
-            } else if (const std::optional<unsigned char> byte = page.toByte(character);
-                       byte && page.defines(*byte)) {
-                static constexpr char hex[] = "0123456789abcdef";
-                out[0] = '\\';
-                out[1] = '\'';
-                out[2] = hex[*byte >> 4];
-                out[3] = hex[*byte & 0xF];
-                out += 4;
-            } else {
-                out[0] = '\\';
-                out[1] = 'u';
-                out = writeNumber(out + 2, int(std::int16_t(c)));
-                *out++ = '?';
+    // The escapes of the text in the font's code page, a stretch at a time that fits the room
+    // left even at the longest escapes. A control word before literal text always gets its space,
+    // so that typed text replaced inside the RTF cannot run into the word.
+    void text(QStringView text, const CodePage& page, const Escapes& escapes = textEscapes) {
+        if (text.isEmpty())
+            return;
+        const char16_t first = text.front().unicode();
+        if (delimit_ && first < 0x80 && escapes[AsciiEscapesAt + first].length == 1)
+            raw(" ");
+        while (!text.isEmpty()) {
+            const qsizetype count =
+                std::min(text.size(), std::max((capacity_ - size_) / MaxUnits, MinStretch));
+            char16_t* out = ensure(count * MaxUnits);
+            for (const QChar character : text.first(count)) {
+                // Chosen without a branch, since text mixes Greek and ASCII from word to word.
+                const char16_t c = character.unicode();
+                const qsizetype byte = page.definedByte(character);
+                const Escape& escape = escapes[c < 0x80 ? AsciiEscapesAt + c : byte];
+                out = escape.length != 0 ? put(out, escape) : unusual(out, character, page);
             }
-            delimit_ = false;
+            size_ = qsizetype(out - start());
+            text = text.sliced(count);
         }
-        size_ = qsizetype(out - bytes_.get());
+        delimit_ = false;
     }
 
-    QString finish() const { return QString::fromLatin1(bytes_.get(), size_); }
+    // Room left over by more than an eighth, and more than a little, is given back; less is not
+    // worth a reallocation.
+    QString finish() {
+        const bool squeeze = capacity_ - size_ > std::max<qsizetype>(size_ / 8, 256);
+        text_.resize(size_);
+        if (squeeze)
+            text_.squeeze();
+        return std::move(text_);
+    }
 
 private:
-    // Room for count more bytes; returns where they go.
-    char* ensure(qsizetype count) {
-        if (size_ + count > capacity_) {
-            const qsizetype capacity = std::max(size_ + count, capacity_ * 2);
-            std::unique_ptr<char[]> grown(new char[std::size_t(capacity)]);
-            if (size_ > 0)
-                std::memcpy(grown.get(), bytes_.get(), std::size_t(size_));
-            bytes_ = std::move(grown);
-            capacity_ = capacity;
-        }
-        return bytes_.get() + size_;
+    // The most units one character takes: \u-32768? has 9, and an escape is copied whole.
+    static constexpr qsizetype MaxUnits = 9;
+    static constexpr qsizetype MinStretch = 8;
+
+    char16_t* start() { return reinterpret_cast<char16_t*>(text_.data()); }
+
+    // Room for count more units, and for the padding of the last escape; returns where they go.
+    // The output grows by a quarter at least, so that few documents grow more than once.
+    char16_t* ensure(qsizetype count) {
+        const qsizetype needed = size_ + count + qsizetype(std::size(Escape{}.units));
+        if (needed > capacity_)
+            resize(std::max(needed, capacity_ + capacity_ / 4));
+        return start() + size_;
     }
 
-    static char* writeNumber(char* out, int value) {
-        const std::to_chars_result written = std::to_chars(out, out + 12, value);
-        return written.ptr;
+    // Reserved first, so that the capacity is what is asked for and a large block is moved by
+    // the system rather than copied.
+    void resize(qsizetype capacity) {
+        text_.reserve(capacity);
+        text_.resize(capacity);
+        capacity_ = capacity;
     }
 
-    std::unique_ptr<char[]> bytes_;
+    static char16_t* widen(char16_t* out, std::string_view text) {
+        return std::copy(text.begin(), text.end(), out);
+    }
+
+    // Digits written in place, from the last: numbers here are a few digits long, too short for a
+    // copy to pay.
+    static char16_t* writeNumber(char16_t* out, int value) {
+        if (value < 0)
+            *out++ = u'-';
+        unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+        qsizetype digits = 1;
+        for (unsigned rest = magnitude; rest >= 10; rest /= 10)
+            ++digits;
+        char16_t* const end = out + digits;
+        for (char16_t* digit = end; digit != out; magnitude /= 10)
+            *--digit = char16_t(u'0' + magnitude % 10);
+        return end;
+    }
+
+    static char16_t* put(char16_t* out, const Escape& escape) {
+        std::memcpy(out, escape.units, sizeof escape.units);
+        return out + escape.length;
+    }
+
+    // ASCII control characters and U+0000 by their code page, or a character the page lacks as
+    // \uN?.
+    static char16_t* unusual(char16_t* out, QChar character, const CodePage& page) {
+        if (const std::optional<unsigned char> byte = page.toByte(character);
+            byte && page.defines(*byte))
+            return put(out, *byte != 0 ? textEscapes[*byte] : byteZero);
+        *out++ = u'\\';
+        *out++ = u'u';
+        out = writeNumber(out, std::int16_t(character.unicode()));
+        *out++ = u'?';
+        return out;
+    }
+
+    QString text_;
     qsizetype size_ = 0;
     qsizetype capacity_ = 0;
     bool delimit_ = false;
@@ -129,11 +257,11 @@ class DocumentWriter {
 public:
     explicit DocumentWriter(const RichDocument& document)
         : document_(document)
-        , page_(CodePage::greek())
-        , out_(expectedSize(document)) {}
+        , page_(CodePage::greek()) {}
 
     QString write() {
         collectTables();
+        out_.reserve(expectedSize_ + expectedHeaderSize());
         writeHeader();
         for (const RichParagraph& paragraph : document_.paragraphs)
             writeParagraph(paragraph);
@@ -142,32 +270,38 @@ public:
     }
 
 private:
-    // Enough for text that is half Greek and a few words of format per run, so that the output
-    // rarely grows.
-    static qsizetype expectedSize(const RichDocument& document) {
-        qsizetype size = 512;
-        for (const RichParagraph& paragraph : document.paragraphs) {
-            size += 24;
-            for (const TextRun& run : paragraph.runs)
-                size += run.text.size() * 5 / 2 + 24;
-        }
-        return size;
-    }
-
-    // The formats in the order they are written: runs with text, then the paragraph mark.
+    // The formats in the order they are written: runs with text, then the paragraph mark. The
+    // size of the output is reckoned on the way: a unit for each ASCII character, a \'hh escape
+    // for each other, and a few words of format for each run.
     void collectTables() {
+        qsizetype formats = 0;
+        for (const RichParagraph& paragraph : document_.paragraphs)
+            formats += paragraph.runs.size() + 1;
+        formats_.reserve(formats);
         for (const RichParagraph& paragraph : document_.paragraphs) {
             for (const TextRun& run : paragraph.runs) {
-                if (!run.text.isEmpty())
-                    formats_.push_back(writtenFormat(run.format, run.text));
+                if (run.text.isEmpty())
+                    continue;
+                formats_.append(writtenFormat(run.format, run.text));
+                const auto nonAscii = std::count_if(run.text.begin(), run.text.end(),
+                                                    [](QChar c) { return c.unicode() >= 0x80; });
+                expectedSize_ += run.text.size() + 3 * nonAscii + 24;
             }
-            formats_.push_back(writtenFormat(paragraph.markFormat, {}));
+            formats_.append(writtenFormat(paragraph.markFormat, {}));
+            expectedSize_ += 16;
         }
+    }
+
+    qsizetype expectedHeaderSize() const {
+        qsizetype size = 80 + 25 * colors_.size();
+        for (const Font& font : fonts_)
+            size += 32 + 4 * font.name.size();
+        return size;
     }
 
     WrittenFormat writtenFormat(const CharFormat& format, QStringView text) {
         WrittenFormat written;
-        written.font = fontIndex(format.fontName, writtenCharset(format.charset, text));
+        written.font = writtenFont(format, text);
         written.halfPoints = halfPointsOf(format.size);
         written.color = colorIndex(format.color);
         written.bold = format.bold;
@@ -177,53 +311,63 @@ private:
         return written;
     }
 
+    // What a run's font name and character set come to, kept by where the name is stored: the
+    // runs of a document share a few names, so each is trimmed and looked up about once.
+    struct FontChoice {
+        const QChar* name = nullptr;
+        qsizetype length = -1;
+        int charset = 0;
+        const CodePage* page = nullptr; // of the declared character set
+        int font = -1;                  // once a run needed it
+        int greekFont = -1;             // the same name declared Greek, once a run needed it
+    };
+
     // Greek letters always go out as Windows-1253 escapes, which the peer and the placeholders
     // look for: a run whose font's character set lacks them is written in the same font declared
     // Greek, whole, so that typed text stays one piece.
-    int writtenCharset(int charset, QStringView text) const {
-        const std::optional<int> declared =
-            charset == 0 ? std::nullopt : std::optional<int>(charset);
-        const CodePage& page = Rtf::fontCodePage(declared, page_);
-        if (&page == &page_)
-            return charset;
-        const bool lacksGreek = std::any_of(text.begin(), text.end(), [&](QChar c) {
+    int writtenFont(const CharFormat& format, QStringView text) {
+        const QString& name = format.fontName;
+        const std::size_t slot = (reinterpret_cast<std::uintptr_t>(name.constData()) >> 4 ^
+                                  std::size_t(format.charset)) %
+                                 fontChoices_.size();
+        FontChoice& choice = fontChoices_[slot];
+        if (choice.name != name.constData() || choice.length != name.size() ||
+            choice.charset != format.charset)
+            choice = {name.constData(), name.size(), format.charset, &pageOf(format.charset)};
+        if (choice.page != &page_ && lacksGreek(text, *choice.page)) {
+            if (choice.greekFont < 0)
+                choice.greekFont = fontIndex(name.trimmed(), Rtf::GreekCharset);
+            return choice.greekFont;
+        }
+        if (choice.font < 0)
+            choice.font = fontIndex(name.trimmed(), format.charset);
+        return choice.font;
+    }
+
+    // A font that declares no character set is written in the document's code page.
+    const CodePage& pageOf(int charset) const {
+        return Rtf::fontCodePage(charset == 0 ? std::nullopt : std::optional<int>(charset), page_);
+    }
+
+    bool lacksGreek(QStringView text, const CodePage& page) const {
+        return std::any_of(text.begin(), text.end(), [&](QChar c) {
             return isGreek(c) && !page.toByte(c) && page_.toByte(c);
         });
-        return lacksGreek ? Rtf::GreekCharset : charset;
     }
 
     static bool isGreek(QChar c) { return c.unicode() >= 0x0370 && c.unicode() <= 0x03FF; }
 
     // Names are trimmed as the reader trims them, so that names differing only in blanks share
     // one entry both times.
-    int fontIndex(const QString& untrimmedName, int charset) {
-        const QString name = untrimmedName.trimmed();
-        if (lastFont_ >= 0 && fonts_[lastFont_].charset == charset &&
-            fonts_[lastFont_].name == name)
-            return lastFont_;
-        const std::pair key(name, charset);
-        auto found = fontIndexes_.constFind(key);
-        if (found == fontIndexes_.cend()) {
-            const std::optional<int> declared =
-                charset == 0 ? std::nullopt : std::optional<int>(charset);
-            fonts_.append(Font{name, charset, &Rtf::fontCodePage(declared, page_)});
-            found = fontIndexes_.insert(key, int(fonts_.size() - 1));
-        }
-        lastFont_ = *found;
-        return lastFont_;
+    int fontIndex(const QString& name, int charset) {
+        return fonts_.indexOf(Font{charset, name, &pageOf(charset)});
     }
 
     // RTF colours have red, green and blue only: the top byte of a colour is not written.
     int colorIndex(std::optional<OleColor> color) {
         if (!color || isSystemColor(*color))
             return 0;
-        const OleColor rgb = *color & 0xFFFFFF;
-        auto found = colorIndexes_.constFind(rgb);
-        if (found == colorIndexes_.cend()) {
-            colors_.append(rgb);
-            found = colorIndexes_.insert(rgb, int(colors_.size()));
-        }
-        return *found;
+        return colors_.indexOf(*color & 0xFFFFFF) + 1;
     }
 
     void writeHeader() {
@@ -235,7 +379,7 @@ private:
             out_.word("fnil");
             if (font.charset != 0)
                 out_.word("fcharset", font.charset);
-            out_.text(font.name, *font.page, true);
+            out_.text(font.name, *font.page, fontNameEscapes);
             out_.raw(";}");
         }
         out_.raw("}\r\n{\\colortbl ;");
@@ -293,13 +437,12 @@ private:
     const RichDocument& document_;
     const CodePage& page_;
     RtfOutput out_;
-    QList<Font> fonts_;
-    QHash<std::pair<QString, int>, int> fontIndexes_;
-    int lastFont_ = -1;
-    QList<OleColor> colors_;
-    QHash<OleColor, int> colorIndexes_;
-    std::vector<WrittenFormat> formats_;
-    std::size_t nextFormat_ = 0;
+    Table<Font> fonts_;
+    std::array<FontChoice, 8> fontChoices_;
+    Table<OleColor> colors_;
+    QVarLengthArray<WrittenFormat, 16> formats_;
+    qsizetype expectedSize_ = 0;
+    qsizetype nextFormat_ = 0;
     WrittenFormat current_;
 };
 
@@ -312,7 +455,8 @@ QString write(const RichDocument& document) {
 }
 
 QString escape(QStringView text) {
-    RtfOutput out(text.size() + 16);
+    RtfOutput out;
+    out.reserve(text.size() * 4);
     out.text(text, CodePage::greek());
     return out.finish();
 }
