@@ -31,20 +31,21 @@ RichDocument RichDocumentBuilder::finish() {
     return std::move(document_);
 }
 
-void RichDocumentBuilder::flushRun() {
+void RichDocumentBuilder::flushRun(CharFormat&& format) {
     const qsizetype length = pendingEnd_ - pendingStart_;
     if (length == 0)
         return;
     char16_t* const text = blockText_ + pendingStart_;
     text[length] = u'\0';
     pendingStart_ = pendingEnd_ = pendingEnd_ + 1;
-    if (!runs_.empty() && runs_.back().format == format_) {
+    if (!runs_.empty() && runs_.back().format == format) {
         runs_.back().text.append(reinterpret_cast<const QChar*>(text), length);
         return;
     }
     QString::DataPointer& block = block_.data_ptr();
     block.d_ptr()->ref();
-    runs_.push_back(TextRun{QString(QString::DataPointer(block.d_ptr(), text, length)), format_});
+    runs_.push_back(
+        TextRun{QString(QString::DataPointer(block.d_ptr(), text, length)), std::move(format)});
 }
 
 // The pending text moves along into the new block, so that a run's text stays in one piece; a run

@@ -2,6 +2,7 @@
 
 #include "rich_text.h"
 
+#include <utility>
 #include <vector>
 
 // Collects characters into runs and paragraphs as a reader finds them: characters of equal format
@@ -18,11 +19,12 @@ public:
     explicit RichDocumentBuilder(qsizetype expectedCharacters = 0);
 
     // The format of the characters appended from now on.
+    // The pending run takes the format it was written in along, so that a format is copied once
+    // for each run, when it is made.
     void setFormat(CharFormat format) {
         if (format == format_)
             return;
-        flushRun();
-        format_ = std::move(format);
+        flushRun(std::exchange(format_, std::move(format)));
     }
     const CharFormat& format() const { return format_; }
 
@@ -45,7 +47,12 @@ public:
     RichDocument finish();
 
 private:
-    void flushRun();
+    // Ends the pending run, in the given format, the current one or the one that was.
+    void flushRun(CharFormat&& format);
+    void flushRun() {
+        if (pendingEnd_ != pendingStart_)
+            flushRun(CharFormat(format_));
+    }
     void newBlock(qsizetype count);
 
     RichDocument document_;

@@ -177,37 +177,43 @@ constexpr std::array entries{
 static_assert(std::is_sorted(entries.begin(), entries.end(),
                              [](const Entry& a, const Entry& b) { return a.word < b.word; }));
 
-// An open-addressing hash table over the entries, built at compile time: a lookup costs one hash
-// of the word and, nearly always, one comparison.
-constexpr std::size_t SlotCount = 1024;
-static_assert(entries.size() * 4 < SlotCount);
+// An open-addressing hash table over the entries, built at compile time, holding each word's
+// first letters packed: a lookup costs one multiplication and, nearly always, one comparison.
+constexpr std::size_t SlotCount = 512;
+static_assert(entries.size() * 3 < SlotCount);
 
-// The length and three letters tell the words apart well enough, without a loop over the word.
-constexpr std::uint32_t hashOf(std::string_view word) {
-    const std::size_t length = word.size();
-    const auto letter = [&](std::size_t at) {
-        return std::uint32_t(static_cast<unsigned char>(word[at]));
-    };
-    const std::uint32_t mixed = std::uint32_t(length) << 24 ^ letter(0) << 16 ^
-                                letter(length - 1) << 8 ^ letter(length / 2);
-    return (mixed * 2654435761u) >> 22;
+struct Slot {
+    std::uint64_t letters = 0;
+    std::uint8_t length = 0; // 0 for an empty slot
+    std::int16_t entry = -1;
+    KeywordMeaning meaning;
+};
+
+constexpr std::size_t slotOf(std::uint64_t letters, std::size_t length) {
+    return std::size_t(((letters ^ std::uint64_t(length) << 58) * 0x9E3779B97F4A7C15u) >> 55) %
+           SlotCount;
 }
 
-constexpr std::array<std::int16_t, SlotCount> slots = [] {
-    std::array<std::int16_t, SlotCount> table{};
-    table.fill(-1);
+constexpr std::array<Slot, SlotCount> slots = [] {
+    std::array<Slot, SlotCount> table{};
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        std::size_t slot = hashOf(entries[i].word) % SlotCount;
-        while (table[slot] >= 0)
+        const std::string_view word = entries[i].word;
+        std::size_t slot = slotOf(packLetters(word), word.size());
+        while (table[slot].length != 0)
             slot = (slot + 1) % SlotCount;
-        table[slot] = std::int16_t(i);
+        table[slot] = {packLetters(word), std::uint8_t(word.size()), std::int16_t(i),
+                       entries[i].meaning};
     }
     return table;
 }();
 
-// Words are a few letters long: a loop costs less than a call of memcmp.
-bool sameLetters(std::string_view a, std::string_view b) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
+static_assert(std::all_of(entries.begin(), entries.end(), [](const Entry& entry) {
+    return !entry.word.empty() && entry.word.size() <= MaxKeywordLength;
+}));
+
+// The letters past the packed ones: few words have any.
+bool sameRest(std::string_view a, std::string_view b) {
+    for (std::size_t i = PackedLetters; i < a.size(); ++i) {
         if (a[i] != b[i])
             return false;
     }
@@ -216,16 +222,22 @@ bool sameLetters(std::string_view a, std::string_view b) {
 
 } // namespace
 
-KeywordMeaning lookupKeyword(std::string_view word) {
-    if (word.empty())
+KeywordMeaning lookupKeyword(std::string_view word, std::uint64_t letters) {
+    if (word.empty() || word.size() > MaxKeywordLength)
         return {};
-    for (std::size_t slot = hashOf(word) % SlotCount; slots[slot] >= 0;
+    for (std::size_t slot = slotOf(letters, word.size()); slots[slot].length != 0;
          slot = (slot + 1) % SlotCount) {
-        const Entry& entry = entries[std::size_t(slots[slot])];
-        if (entry.word.size() == word.size() && sameLetters(entry.word, word))
-            return entry.meaning;
+        const Slot& found = slots[slot];
+        if (found.letters == letters && found.length == word.size() &&
+            (word.size() <= PackedLetters ||
+             sameRest(entries[std::size_t(found.entry)].word, word)))
+            return found.meaning;
     }
     return {};
+}
+
+KeywordMeaning lookupKeyword(std::string_view word) {
+    return lookupKeyword(word, packLetters(word));
 }
 
 } // namespace Rtf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -44,6 +45,27 @@ struct KeywordMeaning {
     std::uint16_t symbol = 0;
 };
 
+// No keyword is longer; a reader need keep no more letters of a word.
+inline constexpr std::size_t MaxKeywordLength = 32;
+// The first letters of a word packed into one number, the first in the lowest byte: a reader can
+// gather them as it reads the word, and the lookup then compares them at once.
+inline constexpr std::size_t PackedLetters = 8;
+
+constexpr std::uint64_t packLetter(std::uint64_t letters, std::size_t at, char letter) {
+    return at < PackedLetters
+               ? letters | std::uint64_t(static_cast<unsigned char>(letter)) << (8 * at)
+               : letters;
+}
+
+constexpr std::uint64_t packLetters(std::string_view word) {
+    std::uint64_t letters = 0;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        letters = packLetter(letters, i, word[i]);
+    return letters;
+}
+
 KeywordMeaning lookupKeyword(std::string_view word);
+// The same with the word's letters packed as packLetters packs them.
+KeywordMeaning lookupKeyword(std::string_view word, std::uint64_t letters);
 
 } // namespace Rtf

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <vector>
 
 namespace {
@@ -20,7 +19,6 @@ using Rtf::Keyword;
 // Groups nested deeper than this share the state of the deepest one kept, so the state stack
 // stays small whatever the input.
 constexpr std::size_t MaxDepth = 1000;
-constexpr std::size_t MaxWordLength = 32;
 constexpr int MaxParameter = 999'999'999;
 constexpr int UseDefaultFont = -1;
 constexpr int MaxUnicodeSkip = 16;
@@ -109,7 +107,7 @@ public:
                 ++p_;
                 closeGroup();
             } else if (c == '\\') {
-                if (startsHexEscape() && skipUnits_ == 0 && inVisibleText()) {
+                if (skipUnits_ == 0 && startsInlineEscape() && inVisibleText()) {
                     visibleText();
                 } else {
                     ++p_;
@@ -198,21 +196,22 @@ private:
     }
 
     std::pair<bool, int> parameter() {
+        const Unit* p = p_;
         bool negative = false;
-        if (p_ + 1 < end_ && *p_ == '-' && isDigit(p_[1])) {
+        if (end_ - p > 1 && *p == '-' && isDigit(p[1])) {
             negative = true;
-            ++p_;
+            ++p;
         }
-        bool hasParameter = false;
+        const Unit* const digits = p;
         int value = 0;
-        while (p_ < end_ && isDigit(*p_)) {
-            hasParameter = true;
+        for (; p < end_ && isDigit(*p); ++p) {
             if (value <= MaxParameter / 10)
-                value = value * 10 + int(*p_ - '0');
-            ++p_;
+                value = value * 10 + int(*p - '0');
         }
-        if (p_ < end_ && *p_ == ' ')
-            ++p_;
+        const bool hasParameter = p != digits;
+        if (p < end_ && *p == ' ')
+            ++p;
+        p_ = p;
         return {hasParameter, negative ? -value : value};
     }
 
@@ -276,20 +275,18 @@ private:
             pageForEscapes().toChar(static_cast<unsigned char>(high * 16 + low)).unicode());
     }
 
+    // The letters are gathered packed as they are read, so that the lookup finds most words in
+    // one comparison.
     void controlWord() {
-        char word[MaxWordLength];
-        std::size_t length = 0;
-        bool tooLong = false;
-        while (p_ < end_ && isLetter(*p_)) {
-            if (length < MaxWordLength)
-                word[length++] = char(*p_);
-            else
-                tooLong = true;
-            ++p_;
-        }
+        const Unit* const word = p_;
+        const Unit* p = p_;
+        std::uint64_t letters = 0;
+        for (; p < end_ && isLetter(*p); ++p)
+            letters = Rtf::packLetter(letters, std::size_t(p - word), char(*p));
+        p_ = p;
+        const std::size_t length = std::size_t(p - word);
         const auto [hasParameter, value] = parameter();
-        const Rtf::KeywordMeaning meaning =
-            tooLong ? Rtf::KeywordMeaning{} : Rtf::lookupKeyword(std::string_view(word, length));
+        const Rtf::KeywordMeaning meaning = keyword(word, length, letters);
         if (meaning.keyword == Keyword::Binary) {
             skipBytes(value);
             if (skipUnits_ > 0)
@@ -301,6 +298,19 @@ private:
             return;
         }
         apply(meaning, hasParameter, value);
+    }
+
+    static Rtf::KeywordMeaning keyword(const Unit* word, std::size_t length,
+                                       std::uint64_t letters) {
+        if constexpr (sizeof(Unit) == 1) {
+            return Rtf::lookupKeyword({reinterpret_cast<const char*>(word), length}, letters);
+        } else {
+            if (length > Rtf::MaxKeywordLength)
+                return {};
+            char narrowed[Rtf::MaxKeywordLength];
+            std::copy_n(word, length, narrowed);
+            return Rtf::lookupKeyword({narrowed, length}, letters);
+        }
     }
 
     static bool switchedOn(bool hasParameter, int value) { return !hasParameter || value != 0; }
@@ -394,7 +404,7 @@ private:
         case Keyword::Unicode:
             if (!hasParameter)
                 return;
-            addCharacter(value < -0x8000 || value > 0xFFFF ? u'\uFFFD' : char16_t(value & 0xFFFF));
+            addCharacter(unicodeCharacter(value));
             skipUnits_ = group.unicodeSkip;
             return;
         case Keyword::UnicodeSkip:
@@ -421,13 +431,13 @@ private:
         return group.destination == Destination::Text && !group.hidden;
     }
 
-    bool startsHexEscape() const {
-        return end_ - p_ >= 4 && p_[1] == '\'' && hexValue(p_[2]) >= 0 && hexValue(p_[3]) >= 0;
+    bool startsInlineEscape() const {
+        return hexEscapeAt(p_) >= 0 || escapesSpecial(p_) || startsUnicodeEscape(p_);
     }
 
-    // The common case of text: plain characters and \'hh escapes in one format, decoded in one
-    // loop straight into the builder's pending text, a chunk at a time. Each unit read gives at
-    // most one character.
+    // The common case of text: plain characters, \'hh and \uN escapes and escaped braces and
+    // backslashes in one format, decoded in one loop straight into the builder's pending text, a
+    // chunk at a time. Each unit read gives at most one character.
     void visibleText() {
         refresh();
         const CodePage& page = *textPage_;
@@ -441,18 +451,62 @@ private:
             if (!endsText(c)) {
                 *out++ = decode(c, page);
                 ++p;
-            } else if (c == '\\' && end_ - p >= 4 && p[1] == '\'' && hexValue(p[2]) >= 0 &&
-                       hexValue(p[3]) >= 0) {
-                *out++ =
-                    page.toChar(static_cast<unsigned char>(hexValue(p[2]) * 16 + hexValue(p[3])))
-                        .unicode();
+                continue;
+            }
+            if (c != '\\')
+                break;
+            if (const int byte = hexEscapeAt(p); byte >= 0) {
+                *out++ = page.toChar(static_cast<unsigned char>(byte)).unicode();
                 p += 4;
+            } else if (escapesSpecial(p)) {
+                *out++ = char16_t(p[1]);
+                p += 2;
+            } else if (startsUnicodeEscape(p)) {
+                p_ = p + 2;
+                *out++ = unicodeCharacter(parameter().second);
+                p = skipFallback(p_);
+                if (skipUnits_ > 0)
+                    break;
             } else {
                 break;
             }
         }
         builder_.appended(out - start);
         p_ = p;
+    }
+
+    // The byte of a \'hh escape at p, or -1.
+    int hexEscapeAt(const Unit* p) const {
+        if (end_ - p < 4 || p[1] != '\'')
+            return -1;
+        const int high = hexValue(p[2]);
+        const int low = hexValue(p[3]);
+        return high < 0 || low < 0 ? -1 : high * 16 + low;
+    }
+
+    bool escapesSpecial(const Unit* p) const {
+        return end_ - p >= 2 && (p[1] == '\\' || p[1] == '{' || p[1] == '}');
+    }
+
+    bool startsUnicodeEscape(const Unit* p) const {
+        return end_ - p >= 3 && p[1] == 'u' &&
+               (isDigit(p[2]) || (p[2] == '-' && end_ - p >= 4 && isDigit(p[3])));
+    }
+
+    static char16_t unicodeCharacter(int value) {
+        return value < -0x8000 || value > 0xFFFF ? u'\uFFFD' : char16_t(value & 0xFFFF);
+    }
+
+    // Passes over the fallback of a \uN escape when it is the usual one plain character or \'hh
+    // escape; any other fallback is left to skipUnits_.
+    const Unit* skipFallback(const Unit* p) {
+        const int skip = state().unicodeSkip;
+        if (skip == 1 && p < end_ && !endsText(*p))
+            return p + 1;
+        if (skip == 1 && hexEscapeAt(p) >= 0)
+            return p + 4;
+        skipUnits_ = skip;
+        return p;
     }
 
     // Plain characters up to the next control sequence, group or line break.
@@ -532,8 +586,7 @@ private:
             return;
         dirty_ = false;
         const GroupState& group = state();
-        const auto found = fonts_.find(group.font == UseDefaultFont ? defaultFont_ : group.font);
-        const Font* font = found == fonts_.end() ? nullptr : &found->second;
+        const Font* font = findFont(group.font == UseDefaultFont ? defaultFont_ : group.font);
         textPage_ = &pageOf(font);
         CharFormat format;
         if (font) {
@@ -551,6 +604,21 @@ private:
         builder_.setFormat(std::move(format));
     }
 
+    // Fonts are kept in order of number, which is nearly always the order the table lists them.
+    std::vector<std::pair<int, Font>>::iterator fontAt(int number) {
+        return std::lower_bound(
+            fonts_.begin(), fonts_.end(), number,
+            [](const std::pair<int, Font>& font, int wanted) { return font.first < wanted; });
+    }
+
+    const Font* findFont(int number) {
+        // Tables number their fonts from 0, so the number is nearly always the place.
+        if (number >= 0 && std::size_t(number) < fonts_.size() && fonts_[number].first == number)
+            return &fonts_[number].second;
+        const auto found = fontAt(number);
+        return found != fonts_.end() && found->first == number ? &found->second : nullptr;
+    }
+
     void startFont(int number) {
         commitFont();
         fontNumber_ = number;
@@ -564,7 +632,11 @@ private:
         font_.name = font_.name.trimmed();
         if (!font_.page && font_.charset)
             font_.page = Rtf::codePageOfCharset(*font_.charset);
-        fonts_.insert_or_assign(fontNumber_, std::move(font_));
+        const auto found = fontAt(fontNumber_);
+        if (found != fonts_.end() && found->first == fontNumber_)
+            found->second = std::move(font_);
+        else
+            fonts_.insert(found, {fontNumber_, std::move(font_)});
         font_ = Font{};
         fontNumber_ = -1;
         dirty_ = true;
@@ -613,7 +685,7 @@ private:
     const CodePage* documentPage_;
     const CodePage* textPage_ = nullptr;
     int defaultFont_ = 0;
-    std::map<int, Font> fonts_;
+    std::vector<std::pair<int, Font>> fonts_;
     Font font_; // the font table entry being read
     int fontNumber_ = -1;
     std::size_t fontDepth_ = 0;
