@@ -1,15 +1,17 @@
 /* plain_rtf_text FILE: the plain text of an RTF file in UTF-8, one line per paragraph, the way a
- * plain C program converts it: the file read whole, one pass with a fixed stack of groups, the
- * code pages from iconv, the text written into one buffer made large enough at the start. It reads
- * what Parlavox's writer writes and prints the same as `rtf_convert text`; the benchmark compares
- * the two. Never installed. */
+ * plain C program converts it at its cheapest: the file mapped, one pass with a fixed stack of
+ * groups, stretches of text decoded in a loop of their own through a table of each byte's UTF-8,
+ * the text written a chunk at a time from one small buffer. It reads what Parlavox's writer writes
+ * and prints the same as `rtf_convert text`; the benchmark compares the two. Never installed. */
+#include <fcntl.h>
 #include <iconv.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-enum { MaxDepth = 1000, MaxFonts = 1024, MaxWord = 32, NoFont = -1 };
+enum { MaxDepth = 1000, MaxFonts = 1024, MaxWord = 32, NoFont = -1, Chunk = 64 * 1024 };
 enum Destination { Text, FontTable, Skipped };
 enum Page { Western, Greek };
 
@@ -19,8 +21,33 @@ struct Group {
     enum Destination destination;
 };
 
+/* Each byte of a code page as UTF-8, padded to four bytes so that it is copied whole. */
+struct Utf8 {
+    unsigned char bytes[4];
+    unsigned length;
+};
+
 static unsigned short pages[2][256];
+static struct Utf8 utf8[2][256];
 static signed char fontPage[MaxFonts]; /* -1: the document's code page */
+
+static struct Utf8 encoded(unsigned c) {
+    struct Utf8 utf = {{0, 0, 0, 0}, 0};
+    if (c < 0x80) {
+        utf.bytes[0] = (unsigned char)c;
+        utf.length = 1;
+    } else if (c < 0x800) {
+        utf.bytes[0] = (unsigned char)(0xC0 | c >> 6);
+        utf.bytes[1] = (unsigned char)(0x80 | (c & 0x3F));
+        utf.length = 2;
+    } else {
+        utf.bytes[0] = (unsigned char)(0xE0 | c >> 12);
+        utf.bytes[1] = (unsigned char)(0x80 | (c >> 6 & 0x3F));
+        utf.bytes[2] = (unsigned char)(0x80 | (c & 0x3F));
+        utf.length = 3;
+    }
+    return utf;
+}
 
 static void loadPage(enum Page page, const char* name) {
     iconv_t convert = iconv_open("UTF-16LE", name);
@@ -34,6 +61,7 @@ static void loadPage(enum Page page, const char* name) {
         const int converted = convert != (iconv_t)-1 &&
                               iconv(convert, &inAt, &inLeft, &outAt, &outLeft) != (size_t)-1;
         pages[page][byte] = converted ? (unsigned short)(out[0] | out[1] << 8) : 0xFFFD;
+        utf8[page][byte] = encoded(pages[page][byte]);
     }
     if (convert != (iconv_t)-1)
         iconv_close(convert);
@@ -46,10 +74,22 @@ static int pageOfCharset(int charset, int documentPage) {
 }
 
 struct Output {
+    unsigned char buffer[Chunk + 8];
     unsigned char* at;
     unsigned high; /* a high surrogate waiting for its low half */
     int lineHasText;
 };
+
+static void flush(struct Output* out) {
+    fwrite(out->buffer, 1, (size_t)(out->at - out->buffer), stdout);
+    out->at = out->buffer;
+}
+
+/* Room for one more character, written whole. */
+static void makeRoom(struct Output* out) {
+    if (out->at - out->buffer >= Chunk)
+        flush(out);
+}
 
 static void put(struct Output* out, unsigned c) {
     if (out->high) {
@@ -61,18 +101,14 @@ static void put(struct Output* out, unsigned c) {
         }
         put(out, 0xFFFD);
     }
+    makeRoom(out);
     out->lineHasText = 1;
-    if (c < 0x80) {
-        *out->at++ = (unsigned char)c;
-    } else if (c < 0x800) {
-        *out->at++ = (unsigned char)(0xC0 | c >> 6);
-        *out->at++ = (unsigned char)(0x80 | (c & 0x3F));
-    } else if (c >= 0xD800 && c < 0xDC00) {
+    if (c >= 0xD800 && c < 0xDC00) {
         out->high = c;
     } else if (c < 0x10000) {
-        *out->at++ = (unsigned char)(0xE0 | c >> 12);
-        *out->at++ = (unsigned char)(0x80 | (c >> 6 & 0x3F));
-        *out->at++ = (unsigned char)(0x80 | (c & 0x3F));
+        const struct Utf8 utf = encoded(c);
+        memcpy(out->at, utf.bytes, 4);
+        out->at += utf.length;
     } else {
         *out->at++ = (unsigned char)(0xF0 | c >> 18);
         *out->at++ = (unsigned char)(0x80 | (c >> 12 & 0x3F));
@@ -84,18 +120,51 @@ static void put(struct Output* out, unsigned c) {
 static void endLine(struct Output* out) {
     if (out->high)
         put(out, 0xFFFD);
+    makeRoom(out);
     *out->at++ = '\n';
     out->lineHasText = 0;
 }
 
+static signed char hexDigits[256]; /* -1 for a byte that is not one */
+
+static void loadHexDigits(void) {
+    memset(hexDigits, -1, sizeof hexDigits);
+    for (int i = 0; i < 10; ++i)
+        hexDigits['0' + i] = (signed char)i;
+    for (int i = 0; i < 6; ++i)
+        hexDigits['a' + i] = hexDigits['A' + i] = (signed char)(10 + i);
+}
+
 static int hex(unsigned char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return hexDigits[c];
+}
+
+/* Plain characters and \'hh escapes up to the next brace or other control sequence, all in one
+ * font. Control characters other than tab are not text. */
+static const unsigned char* text(const unsigned char* p, const unsigned char* end,
+                                 const struct Utf8* page, struct Output* out) {
+    while (p < end) {
+        const unsigned char c = *p;
+        const struct Utf8* utf;
+        if (c == '\\') {
+            if (end - p < 4 || p[1] != '\'' || hex(p[2]) < 0 || hex(p[3]) < 0)
+                break;
+            utf = &page[hex(p[2]) * 16 + hex(p[3])];
+            p += 4;
+        } else if (c == '{' || c == '}') {
+            break;
+        } else {
+            ++p;
+            if (c < 0x20 && c != '\t')
+                continue;
+            utf = &page[c];
+        }
+        makeRoom(out);
+        memcpy(out->at, utf->bytes, 4);
+        out->at += utf->length;
+        out->lineHasText = 1;
+    }
+    return p;
 }
 
 enum Word {
@@ -113,7 +182,16 @@ enum Word {
     Unicode
 };
 
-#define IS(text) (length == sizeof text - 1 && memcmp(word, text, length) == 0)
+/* Words are a few letters long: a loop the compiler unrolls costs less than a call of memcmp. */
+static int same(const char* word, const char* text, size_t length) {
+    for (size_t i = 0; i < length; ++i) {
+        if (word[i] != text[i])
+            return 0;
+    }
+    return 1;
+}
+
+#define IS(text) same(word, text, sizeof text - 1)
 
 /* A switch on the length first, so that the many words of format cost one or two compares. */
 static enum Word lookup(const char* word, size_t length) {
@@ -147,9 +225,13 @@ static int isLetter(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-static size_t convert(const unsigned char* p, const unsigned char* end, unsigned char* buffer) {
+static int textPage(const struct Group* group, int defaultFont, int documentPage) {
+    const int number = group->font == NoFont ? defaultFont : group->font;
+    return fontPage[number] < 0 ? documentPage : fontPage[number];
+}
+
+static void convert(const unsigned char* p, const unsigned char* end, struct Output* out) {
     static struct Group stack[MaxDepth];
-    struct Output out = {buffer, 0, 0};
     int depth = 0;
     int skip = 0; /* fallback units still to skip after \uN */
     int documentPage = Western;
@@ -160,8 +242,16 @@ static size_t convert(const unsigned char* p, const unsigned char* end, unsigned
     while (p < end && *p != '{')
         ++p;
     while (p < end) {
-        const unsigned char c = *p++;
         struct Group* group = &stack[depth > 0 ? depth - 1 : 0];
+        const unsigned char c = *p;
+        if (group->destination == Text && skip == 0 && !out->high && c != '{' && c != '}' &&
+            (c != '\\' || (end - p > 1 && p[1] == '\''))) {
+            const unsigned char* const start = p;
+            p = text(p, end, utf8[textPage(group, defaultFont, documentPage)], out);
+            if (p != start)
+                continue;
+        }
+        ++p;
         if (c == '{') {
             skip = 0;
             if (depth < MaxDepth) {
@@ -191,11 +281,8 @@ static size_t convert(const unsigned char* p, const unsigned char* end, unsigned
                 fontPage[font] = (signed char)pageOfCharset(charset, -1);
                 font = NoFont;
             }
-            if (group->destination == Text) {
-                const int number = group->font == NoFont ? defaultFont : group->font;
-                const int page = fontPage[number] < 0 ? documentPage : fontPage[number];
-                put(&out, pages[page][c]);
-            }
+            if (group->destination == Text)
+                put(out, pages[textPage(group, defaultFont, documentPage)][c]);
             continue;
         }
         if (p == end)
@@ -212,11 +299,8 @@ static size_t convert(const unsigned char* p, const unsigned char* end, unsigned
                 --skip;
                 continue;
             }
-            if (group->destination == Text) {
-                const int number = group->font == NoFont ? defaultFont : group->font;
-                const int page = fontPage[number] < 0 ? documentPage : fontPage[number];
-                put(&out, pages[page][high * 16 + low]);
-            }
+            if (group->destination == Text)
+                put(out, pages[textPage(group, defaultFont, documentPage)][high * 16 + low]);
             continue;
         }
         if (!isLetter(*p)) {
@@ -229,9 +313,9 @@ static size_t convert(const unsigned char* p, const unsigned char* end, unsigned
                 group->destination = Skipped;
             else if (group->destination == Text &&
                      (symbol == '\\' || symbol == '{' || symbol == '}'))
-                put(&out, symbol);
+                put(out, symbol);
             else if (group->destination == Text && (symbol == '\r' || symbol == '\n'))
-                endLine(&out);
+                endLine(out);
             continue;
         }
         char word[MaxWord];
@@ -265,7 +349,7 @@ static size_t convert(const unsigned char* p, const unsigned char* end, unsigned
         switch (lookup(word, length)) {
         case Par:
             if (group->destination == Text)
-                endLine(&out);
+                endLine(out);
             break;
         case Font: {
             const int number = value < 0 ? 0 : value >= MaxFonts ? MaxFonts - 1 : (int)value;
@@ -297,7 +381,7 @@ static size_t convert(const unsigned char* p, const unsigned char* end, unsigned
             break;
         case Tab:
             if (group->destination == Text)
-                put(&out, '\t');
+                put(out, '\t');
             break;
         case UnicodeSkip:
             group->unicodeSkip = !hasValue ? 1 : value < 0 ? 0 : value > 16 ? 16 : (int)value;
@@ -306,16 +390,15 @@ static size_t convert(const unsigned char* p, const unsigned char* end, unsigned
             if (!hasValue)
                 break;
             if (group->destination == Text)
-                put(&out, value < -0x8000 || value > 0xFFFF ? 0xFFFD : (unsigned)(value & 0xFFFF));
+                put(out, value < -0x8000 || value > 0xFFFF ? 0xFFFD : (unsigned)(value & 0xFFFF));
             skip = group->unicodeSkip;
             break;
         case Other:
             break;
         }
     }
-    if (out.lineHasText || out.high)
-        endLine(&out);
-    return (size_t)(out.at - buffer);
+    if (out->lineHasText || out->high)
+        endLine(out);
 }
 
 int main(int argc, char** argv) {
@@ -323,24 +406,26 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: plain_rtf_text FILE\n");
         return 2;
     }
-    FILE* file = fopen(argv[1], "rb");
+    const int file = open(argv[1], O_RDONLY);
     struct stat status;
-    if (!file || fstat(fileno(file), &status) != 0) {
+    if (file < 0 || fstat(file, &status) != 0) {
         perror(argv[1]);
         return 1;
     }
     const size_t size = (size_t)status.st_size;
-    unsigned char* input = malloc(size + 1);
-    /* Each byte of RTF gives at most three bytes of UTF-8. */
-    unsigned char* output = malloc(size * 3 + 8);
-    if (!input || !output || fread(input, 1, size, file) != size) {
+    const unsigned char* input =
+        size > 0 ? mmap(NULL, size, PROT_READ, MAP_PRIVATE, file, 0) : (const unsigned char*)"";
+    if (input == MAP_FAILED) {
         perror(argv[1]);
         return 1;
     }
-    fclose(file);
+    close(file);
+    loadHexDigits();
     loadPage(Western, "CP1252");
     loadPage(Greek, "CP1253");
-    const size_t written = convert(input, input + size, output);
-    fwrite(output, 1, written, stdout);
+    static struct Output out;
+    out.at = out.buffer;
+    convert(input, input + size, &out);
+    flush(&out);
     return 0;
 }

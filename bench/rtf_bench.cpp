@@ -5,8 +5,10 @@
 //
 // Floors, each the least work that still does the job:
 // - reading: one pass over the RTF counting braces and backslashes, with no branch in the loop;
-// - writing: one pass copying the finished RTF into a buffer allocated beforehand;
-// - converting: plain_rtf_text, one pass of C over the file read whole into one output buffer.
+// - writing: one pass writing each QChar of the finished RTF, as the writer returns it, into a
+//   buffer made beforehand (the compiler makes the loop a vector copy);
+// - converting: plain_rtf_text, one pass of C over the mapped file, each byte's UTF-8 from a
+//   table, the text written a chunk at a time.
 #include "bench_result.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
@@ -91,7 +93,9 @@ void countSpecials(const QByteArray& rtf) {
     sink = sink + braces + backslashes;
 }
 
-// The writer's output, made beforehand, copied into a buffer that is ready for it.
+// Every unit of the writer's output, made beforehand, written into a buffer that is ready for
+// it: no writer can do less than produce each unit it returns. A loop narrowing each unit to a
+// byte runs about as fast, storing half as much, but that is not the writer's output.
 class CopiedOutput {
 public:
     explicit CopiedOutput(QList<QString> outputs)
@@ -290,7 +294,7 @@ int main(int argc, char* argv[]) {
              5);
     std::printf("(%lld KiB document, %lld KiB of chat lines; ratio: median of time / floor time; "
                 "floors: reading, a branch-free byte loop counting braces and backslashes; "
-                "writing, a copy of the written RTF into a buffer made beforehand)\n",
+                "writing, each unit of the written RTF written into a buffer made beforehand)\n",
                 static_cast<long long>(documentRtf.size() / 1024),
                 static_cast<long long>(lineBytes / 1024));
     if (!comparison) {

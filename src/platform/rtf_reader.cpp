@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -78,14 +80,69 @@ template <typename Unit> bool endsText(Unit c) {
     return c < 256 && textEnds[c];
 }
 
-// One pass over the input with an explicit stack of group states; nothing recurses on the input.
-template <typename Unit> class Reader {
+// Takes the characters of a document for a TextReceiver, a chunk at a time, and nothing else.
+class TextSink {
 public:
-    Reader(const Unit* data, qsizetype size, const CharFormat& effects)
+    explicit TextSink(Rtf::TextReceiver& receiver)
+        : receiver_(receiver)
+        , buffer_(new char16_t[Capacity]) {}
+
+    char16_t* reserve(qsizetype count) {
+        if (size_ + count > Capacity)
+            flush();
+        return buffer_.get() + size_;
+    }
+    void appended(qsizetype count) { size_ += count; }
+    void append(char16_t c) {
+        *reserve(1) = c;
+        ++size_;
+    }
+    void append(QStringView text) {
+        flush();
+        if (text.isEmpty())
+            return;
+        receiver_.characters(text);
+        paragraphHasText_ = true;
+    }
+    void endParagraph() {
+        flush();
+        receiver_.paragraphEnd();
+        paragraphHasText_ = false;
+    }
+    // As with a document, a last paragraph without a mark of its own counts only with characters.
+    void finish() {
+        flush();
+        if (paragraphHasText_)
+            receiver_.paragraphEnd();
+    }
+
+private:
+    // Larger than any stretch the reader asks room for.
+    static constexpr qsizetype Capacity = 4 * TextChunk;
+
+    void flush() {
+        if (size_ == 0)
+            return;
+        receiver_.characters(QStringView(buffer_.get(), size_));
+        size_ = 0;
+        paragraphHasText_ = true;
+    }
+
+    Rtf::TextReceiver& receiver_;
+    std::unique_ptr<char16_t[]> buffer_;
+    qsizetype size_ = 0;
+    bool paragraphHasText_ = false;
+};
+
+// One pass over the input with an explicit stack of group states; nothing recurses on the input.
+// The sink takes the text: a RichDocumentBuilder with the formats of its runs, or a TextSink.
+template <typename Unit, typename Sink> class Reader {
+public:
+    Reader(const Unit* data, qsizetype size, const CharFormat& effects, Sink& sink)
         : p_(data)
         , end_(data + size)
         , documentPage_(CodePage::windows(1252))
-        , builder_(size) {
+        , sink_(sink) {
         if (!documentPage_)
             documentPage_ = &CodePage::greek();
         initial_.bold = effects.bold;
@@ -94,7 +151,7 @@ public:
         initial_.strikethrough = effects.strikethrough;
     }
 
-    RichDocument read() {
+    void read() {
         // The state stack holds the document's own group from its brace on and is never emptied.
         while (p_ < end_ && *p_ != '{')
             ++p_;
@@ -122,7 +179,6 @@ public:
         if (!done_)
             qCDebug(lcRtf) << "the document ends before its closing brace";
         refresh();
-        return builder_.finish();
     }
 
 private:
@@ -444,7 +500,7 @@ private:
         const Unit* p = p_;
         const qsizetype room = std::min<qsizetype>(end_ - p, TextChunk);
         const Unit* const stop = p + room;
-        char16_t* const start = builder_.reserve(room);
+        char16_t* const start = sink_.reserve(room);
         char16_t* out = start;
         while (p < stop) {
             const Unit c = *p;
@@ -471,7 +527,7 @@ private:
                 break;
             }
         }
-        builder_.appended(out - start);
+        sink_.appended(out - start);
         p_ = p;
     }
 
@@ -553,7 +609,7 @@ private:
         const GroupState& group = state();
         if (group.destination == Destination::Text && !group.hidden) {
             refresh();
-            builder_.append(c);
+            sink_.append(c);
         } else if (group.destination == Destination::FontTable && fontNumber_ >= 0) {
             font_.name.append(QChar(c));
         }
@@ -564,7 +620,7 @@ private:
         if (group.destination != Destination::Text || group.hidden)
             return;
         refresh();
-        builder_.endParagraph();
+        sink_.endParagraph();
     }
 
     const CodePage& pageOf(const Font* font) const {
@@ -580,7 +636,7 @@ private:
         return *textPage_;
     }
 
-    // Brings the builder's format and the text code page up to date after the state changed.
+    // Brings the sink's format and the text code page up to date after the state changed.
     void refresh() {
         if (!dirty_ || stack_.empty())
             return;
@@ -588,6 +644,11 @@ private:
         const GroupState& group = state();
         const Font* font = findFont(group.font == UseDefaultFont ? defaultFont_ : group.font);
         textPage_ = &pageOf(font);
+        if constexpr (!std::is_same_v<Sink, TextSink>)
+            sink_.setFormat(formatOf(group, font));
+    }
+
+    CharFormat formatOf(const GroupState& group, const Font* font) const {
         CharFormat format;
         if (font) {
             format.fontName = font->name;
@@ -601,7 +662,7 @@ private:
         // \cf0 is the automatic colour, whatever the table's first entry says.
         if (group.color > 0 && group.color < qsizetype(colors_.size()))
             format.color = colors_[std::size_t(group.color)];
-        builder_.setFormat(std::move(format));
+        return format;
     }
 
     // Fonts are kept in order of number, which is nearly always the order the table lists them.
@@ -695,9 +756,23 @@ private:
     int blue_ = 0;
     bool colorHasComponent_ = false;
 
-    RichDocumentBuilder builder_;
+    Sink& sink_;
     bool dirty_ = true;
 };
+
+// Text that is not RTF is one paragraph per line.
+template <typename Line> void forEachLine(QStringView text, Line line) {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        line(text.sliced(start, end - start));
+        if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
+            ++end;
+        start = end + 1;
+    }
+}
 
 RichDocument plainTextDocument(QStringView text, const CharFormat& effects) {
     CharFormat format;
@@ -706,20 +781,36 @@ RichDocument plainTextDocument(QStringView text, const CharFormat& effects) {
     format.underline = effects.underline;
     format.strikethrough = effects.strikethrough;
     RichDocument document;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
+    forEachLine(text, [&](QStringView line) {
         RichParagraph paragraph;
-        if (end > start)
-            paragraph.runs.append(TextRun{text.sliced(start, end - start).toString(), format});
+        if (!line.isEmpty())
+            paragraph.runs.append(TextRun{line.toString(), format});
         document.paragraphs.append(std::move(paragraph));
-        if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
-    }
+    });
     return document;
+}
+
+void readPlainText(QStringView text, TextSink& sink) {
+    forEachLine(text, [&](QStringView line) {
+        sink.append(line);
+        sink.endParagraph();
+    });
+}
+
+// Bytes that are not RTF, read as UTF-8 or, failing that, in the Greek code page.
+QString plainTextOf(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    qCDebug(lcRtf) << "plain text that is not UTF-8, read in the Greek code page";
+    return CodePage::greek().decode(bytes);
+}
+
+template <typename Sink> void readRtf(QByteArrayView rtf, Sink& sink) {
+    Reader<unsigned char, Sink>(reinterpret_cast<const unsigned char*>(rtf.data()), rtf.size(), {},
+                                sink)
+        .read();
 }
 
 } // namespace
@@ -735,15 +826,11 @@ bool looksLikeRtf(QByteArrayView bytes) {
 }
 
 RichDocument read(QByteArrayView rtf) {
-    if (looksLikeRtf(rtf))
-        return Reader<unsigned char>(reinterpret_cast<const unsigned char*>(rtf.data()), rtf.size(),
-                                     {})
-            .read();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(rtf);
-    if (utf8.hasError())
-        qCDebug(lcRtf) << "plain text that is not UTF-8, read in the Greek code page";
-    return plainTextDocument(utf8.hasError() ? CodePage::greek().decode(rtf) : text, {});
+    if (!looksLikeRtf(rtf))
+        return plainTextDocument(plainTextOf(rtf), {});
+    RichDocumentBuilder builder(rtf.size());
+    readRtf(rtf, builder);
+    return builder.finish();
 }
 
 RichDocument read(QStringView rtf) {
@@ -751,9 +838,20 @@ RichDocument read(QStringView rtf) {
 }
 
 RichDocument read(QStringView rtf, const CharFormat& effects) {
+    if (!looksLikeRtf(rtf))
+        return plainTextDocument(rtf, effects);
+    RichDocumentBuilder builder(rtf.size());
+    Reader<char16_t, RichDocumentBuilder>(rtf.utf16(), rtf.size(), effects, builder).read();
+    return builder.finish();
+}
+
+void readText(QByteArrayView rtf, TextReceiver& receiver) {
+    TextSink sink(receiver);
     if (looksLikeRtf(rtf))
-        return Reader<char16_t>(rtf.utf16(), rtf.size(), effects).read();
-    return plainTextDocument(rtf, effects);
+        readRtf(rtf, sink);
+    else
+        readPlainText(plainTextOf(rtf), sink);
+    sink.finish();
 }
 
 } // namespace Rtf

@@ -18,6 +18,21 @@ RichDocument read(QStringView rtf);
 // The same for text inserted where typing would have these effects: bold, italic, underline and
 // strikethrough hold where the document does not switch them, until its first \plain.
 RichDocument read(QStringView rtf, const CharFormat& effects);
+
+// Receives the characters of a document as they are read, for a caller that needs its text only:
+// nothing of the document is kept, so memory stays that of a stretch of text whatever its size.
+class TextReceiver {
+public:
+    virtual ~TextReceiver() = default;
+    // The next characters of the current paragraph, in stretches of any length.
+    virtual void characters(QStringView text) = 0;
+    // The end of a paragraph, where read() ends one.
+    virtual void paragraphEnd() = 0;
+};
+
+// The same reading as read(QByteArrayView), its text given to the receiver as it is found.
+void readText(QByteArrayView rtf, TextReceiver& receiver);
+
 // True when the text starts like an RTF document ("{\rtf").
 bool looksLikeRtf(QStringView text);
 bool looksLikeRtf(QByteArrayView bytes);

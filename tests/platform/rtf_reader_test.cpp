@@ -4,7 +4,10 @@
 #include "platform/rtf_writer.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -58,6 +61,23 @@ QString checkFormat(const RichDocument& document, const QString& check) {
     return holds ? QString() : QStringLiteral("%1 fails on \"%2\"").arg(check, piece);
 }
 
+// The paragraphs a text receiver is given, each closed by its end.
+class ParagraphCollector : public Rtf::TextReceiver {
+public:
+    void characters(QStringView text) override {
+        QVERIFY(!text.isEmpty());
+        current_ += text;
+    }
+    void paragraphEnd() override { paragraphs.append(std::exchange(current_, QString())); }
+
+    QStringList paragraphs;
+    // Characters given after the last paragraph end, which no paragraph holds.
+    const QString& unended() const { return current_; }
+
+private:
+    QString current_;
+};
+
 } // namespace
 
 class RtfReaderTest : public QObject {
@@ -83,6 +103,8 @@ private slots:
     void paragraphEnds();
     void plainTextInput_data();
     void plainTextInput();
+    void textAloneAsRead_data();
+    void textAloneAsRead();
     void textFormReadsAsBytes();
     void documentText();
     void runTextsStayApart();
@@ -452,6 +474,37 @@ void RtfReaderTest::plainTextInput() {
     for (const RichParagraph& paragraph : Rtf::read(input).paragraphs)
         read.append(paragraph.text());
     QCOMPARE(read, paragraphs);
+}
+
+void RtfReaderTest::textAloneAsRead_data() {
+    QTest::addColumn<QByteArray>("rtf");
+
+    for (const char* file : {"richedit_greek.rtf", "wordpad.rtf", "libreoffice.rtf", "word.rtf"})
+        QTest::newRow(file) << sample(QString::fromLatin1(file));
+    QTest::newRow("text after the last par") << QByteArray("{\\rtf1 a\\par b}");
+    QTest::newRow("empty paragraphs") << QByteArray("{\\rtf1 \\par a\\par\\par}");
+    QTest::newRow("only formatting after the last par")
+        << QByteArray("{\\rtf1 a\\par\\b\\i\\fs40 }");
+    QTest::newRow("nothing") << QByteArray("{\\rtf1}");
+    QTest::newRow("escapes and fallbacks")
+        << QByteArray("{\\rtf1 \\{\\u964?\\u964\\'f4\\uc2 \\u964 ab\\}\\tab\\'e1}");
+    QTest::newRow("plain text") << QByteArray("one\r\n\ntwo\rthree");
+    const QByteArray greek = QByteArray("\\'e1\\'e2 word ").repeated(20'000);
+    QTest::newRow("one run longer than any stretch of text")
+        << "{\\rtf1\\ansi\\ansicpg1253 " + greek + "\\par " + greek + "}";
+}
+
+// A caller that needs only the text gets the paragraphs read() finds, whatever their length.
+void RtfReaderTest::textAloneAsRead() {
+    QFETCH(QByteArray, rtf);
+
+    QStringList expected;
+    for (const RichParagraph& paragraph : Rtf::read(QByteArrayView(rtf)).paragraphs)
+        expected.append(paragraph.text());
+    ParagraphCollector collector;
+    Rtf::readText(rtf, collector);
+    QCOMPARE(collector.paragraphs, expected);
+    QCOMPARE(collector.unended(), QString());
 }
 
 void RtfReaderTest::textFormReadsAsBytes() {
