@@ -1,6 +1,7 @@
 #include "rich_document_builder.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -15,13 +16,10 @@ RichDocumentBuilder::RichDocumentBuilder(qsizetype expectedCharacters)
 
 void RichDocumentBuilder::endParagraph() {
     flushRun();
-    RichParagraph paragraph;
-    paragraph.runs.reserve(qsizetype(runs_.size()));
-    for (TextRun& run : runs_)
-        paragraph.runs.append(std::move(run));
+    document_.paragraphs.emplaceBack(QList<TextRun>(std::make_move_iterator(runs_.begin()),
+                                                    std::make_move_iterator(runs_.end())),
+                                     format_);
     runs_.clear();
-    paragraph.markFormat = format_;
-    document_.paragraphs.append(std::move(paragraph));
 }
 
 RichDocument RichDocumentBuilder::finish() {

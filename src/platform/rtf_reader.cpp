@@ -649,20 +649,16 @@ private:
     }
 
     CharFormat formatOf(const GroupState& group, const Font* font) const {
-        CharFormat format;
-        if (font) {
-            format.fontName = font->name;
-            format.charset = font->charset.value_or(0);
-        }
-        format.size = group.halfPoints / 2.0;
-        format.bold = group.bold;
-        format.italic = group.italic;
-        format.underline = group.underline;
-        format.strikethrough = group.strikethrough;
         // \cf0 is the automatic colour, whatever the table's first entry says.
-        if (group.color > 0 && group.color < qsizetype(colors_.size()))
-            format.color = colors_[std::size_t(group.color)];
-        return format;
+        const bool colored = group.color > 0 && group.color < qsizetype(colors_.size());
+        return CharFormat{font ? font->name : QString(),
+                          group.halfPoints / 2.0,
+                          group.bold,
+                          group.italic,
+                          group.underline,
+                          group.strikethrough,
+                          colored ? colors_[std::size_t(group.color)] : std::nullopt,
+                          font ? font->charset.value_or(0) : 0};
     }
 
     // Fonts are kept in order of number, which is nearly always the order the table lists them.
