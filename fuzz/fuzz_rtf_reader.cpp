@@ -1,5 +1,6 @@
 // Any bytes read as RTF, written by our writer and read again: nothing may crash, what the reader
-// gives must show the same after the writer, and a second pass must change nothing.
+// gives must show the same after the writer, a second pass must change nothing, and the text
+// alone, read as it is found, must be the document's.
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
 
@@ -30,11 +31,33 @@ RichDocument shown(RichDocument document) {
     return document;
 }
 
+// The document's paragraphs as the text receiver gets them, each ended by a line feed.
+class Paragraphs : public Rtf::TextReceiver {
+public:
+    void characters(QStringView text) override { text_ += text; }
+    void paragraphEnd() override { text_ += u'\n'; }
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+QString paragraphsOf(const RichDocument& document) {
+    QString text;
+    for (const RichParagraph& paragraph : document.paragraphs)
+        text += paragraph.text() + u'\n';
+    return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const RichDocument document = Rtf::read(bytes);
+    Paragraphs paragraphs;
+    Rtf::readText(bytes, paragraphs);
+    if (paragraphs.text() != paragraphsOf(document))
+        std::abort();
     const QString written = Rtf::write(document);
     const RichDocument again = Rtf::read(QStringView(written));
     if (!(shown(again) == shown(document)))

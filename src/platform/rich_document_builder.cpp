@@ -16,9 +16,9 @@ RichDocumentBuilder::RichDocumentBuilder(qsizetype expectedCharacters)
 
 void RichDocumentBuilder::endParagraph() {
     flushRun();
-    document_.paragraphs.emplaceBack(QList<TextRun>(std::make_move_iterator(runs_.begin()),
-                                                    std::make_move_iterator(runs_.end())),
-                                     format_);
+    document_.paragraphs.append(RichParagraph{QList<TextRun>(std::make_move_iterator(runs_.begin()),
+                                                             std::make_move_iterator(runs_.end())),
+                                              format_});
     runs_.clear();
 }
 

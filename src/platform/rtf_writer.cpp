@@ -120,7 +120,7 @@ constexpr Escapes escapes(bool inFontTable) {
         else if (!(inFontTable && c == ';'))
             ascii[c] = escapeOf({c});
     }
-    ascii['\t'] = escapeOf({u'\\', u't', u'a', u'b', u' '});
+    ascii[u'\t'] = escapeOf({u'\\', u't', u'a', u'b', u' '});
     return escapes;
 }
 
