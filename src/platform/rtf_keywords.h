@@ -65,7 +65,8 @@ constexpr std::uint64_t packLetters(std::string_view word) {
 }
 
 KeywordMeaning lookupKeyword(std::string_view word);
-// The same with the word's letters packed as packLetters packs them.
+// The same with the word's letters packed as packLetters packs them; of the word itself only its
+// length and the letters past the packed ones are read.
 KeywordMeaning lookupKeyword(std::string_view word, std::uint64_t letters);
 
 } // namespace Rtf

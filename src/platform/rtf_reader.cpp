@@ -363,8 +363,10 @@ private:
         } else {
             if (length > Rtf::MaxKeywordLength)
                 return {};
+            // The lookup reads only the letters past the packed ones from the word.
             char narrowed[Rtf::MaxKeywordLength];
-            std::copy_n(word, length, narrowed);
+            if (length > Rtf::PackedLetters)
+                std::copy(word + Rtf::PackedLetters, word + length, narrowed + Rtf::PackedLetters);
             return Rtf::lookupKeyword({narrowed, length}, letters);
         }
     }
