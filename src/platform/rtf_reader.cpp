@@ -489,8 +489,22 @@ private:
         return group.destination == Destination::Text && !group.hidden;
     }
 
+    // Told by the unit after the backslash, which is most often the first letter of a word.
     bool startsInlineEscape() const {
-        return hexEscapeAt(p_) >= 0 || escapesSpecial(p_) || startsUnicodeEscape(p_);
+        if (end_ - p_ < 2)
+            return false;
+        switch (p_[1]) {
+        case '\'':
+            return hexEscapeAt(p_) >= 0;
+        case '\\':
+        case '{':
+        case '}':
+            return true;
+        case 'u':
+            return startsUnicodeEscape(p_);
+        default:
+            return false;
+        }
     }
 
     // The common case of text: plain characters, \'hh and \uN escapes and escaped braces and
@@ -511,15 +525,19 @@ private:
                 ++p;
                 continue;
             }
-            if (c != '\\')
+            if (c != '\\' || end_ - p < 2)
                 break;
-            if (const int byte = hexEscapeAt(p); byte >= 0) {
+            const Unit next = p[1];
+            if (next == '\'') {
+                const int byte = hexEscapeAt(p);
+                if (byte < 0)
+                    break;
                 *out++ = page.toChar(static_cast<unsigned char>(byte)).unicode();
                 p += 4;
-            } else if (escapesSpecial(p)) {
-                *out++ = char16_t(p[1]);
+            } else if (next == '\\' || next == '{' || next == '}') {
+                *out++ = char16_t(next);
                 p += 2;
-            } else if (startsUnicodeEscape(p)) {
+            } else if (next == 'u' && startsUnicodeEscape(p)) {
                 p_ = p + 2;
                 *out++ = unicodeCharacter(parameter().second);
                 p = skipFallback(p_);
@@ -540,10 +558,6 @@ private:
         const int high = hexValue(p[2]);
         const int low = hexValue(p[3]);
         return high < 0 || low < 0 ? -1 : high * 16 + low;
-    }
-
-    bool escapesSpecial(const Unit* p) const {
-        return end_ - p >= 2 && (p[1] == '\\' || p[1] == '{' || p[1] == '}');
     }
 
     bool startsUnicodeEscape(const Unit* p) const {
