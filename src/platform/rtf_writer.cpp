@@ -151,8 +151,9 @@ public:
     }
 
     // The escapes of the text in the font's code page, a stretch at a time that fits the room
-    // left even at the longest escapes. A control word before literal text always gets its space,
-    // so that typed text replaced inside the RTF cannot run into the word.
+    // left even at the longest escapes, with the padding of the last. A control word before literal
+    // text always gets its space, so that typed text replaced inside the RTF cannot run into the
+    // word.
     void text(QStringView text, const CodePage& page, const Escapes& escapes = textEscapes) {
         if (text.isEmpty())
             return;
@@ -160,9 +161,9 @@ public:
         if (delimit_ && first < 0x80 && escapes[AsciiEscapesAt + first].length == 1)
             raw(" ");
         while (!text.isEmpty()) {
-            const qsizetype count =
-                std::min(text.size(), std::max((capacity_ - size_) / MaxUnits, MinStretch));
-            char16_t* out = ensure(count * MaxUnits);
+            const qsizetype room = capacity_ - size_ - Padding;
+            const qsizetype count = std::min(text.size(), std::max<qsizetype>(room / MaxUnits, 1));
+            char16_t* out = ensure(count * MaxUnits + Padding);
             for (const QChar character : text.first(count)) {
                 // Chosen without a branch, since text mixes Greek and ASCII from word to word.
                 const char16_t c = character.unicode();
@@ -189,14 +190,14 @@ public:
 private:
     // The most units one character takes: \u-32768? has 9, and an escape is copied whole.
     static constexpr qsizetype MaxUnits = 9;
-    static constexpr qsizetype MinStretch = 8;
+    static constexpr qsizetype Padding = qsizetype(std::size(Escape{}.units));
 
-    char16_t* start() { return reinterpret_cast<char16_t*>(text_.data()); }
+    char16_t* start() const { return start_; }
 
-    // Room for count more units, and for the padding of the last escape; returns where they go.
-    // The output grows by a quarter at least, so that few documents grow more than once.
+    // Room for count more units; returns where they go. The output grows by a quarter at least,
+    // so that few documents grow more than once.
     char16_t* ensure(qsizetype count) {
-        const qsizetype needed = size_ + count + qsizetype(std::size(Escape{}.units));
+        const qsizetype needed = size_ + count;
         if (needed > capacity_)
             resize(std::max(needed, capacity_ + capacity_ / 4));
         return start() + size_;
@@ -208,6 +209,7 @@ private:
         text_.reserve(capacity);
         text_.resize(capacity);
         capacity_ = capacity;
+        start_ = reinterpret_cast<char16_t*>(text_.data());
     }
 
     static char16_t* widen(char16_t* out, std::string_view text) {
@@ -248,6 +250,7 @@ private:
     }
 
     QString text_;
+    char16_t* start_ = nullptr; // the text's units, kept so that each write need not detach
     qsizetype size_ = 0;
     qsizetype capacity_ = 0;
     bool delimit_ = false;
@@ -336,11 +339,12 @@ private:
             choice = {name.constData(), name.size(), format.charset, &pageOf(format.charset)};
         if (choice.page != &page_ && lacksGreek(text, *choice.page)) {
             if (choice.greekFont < 0)
-                choice.greekFont = fontIndex(name.trimmed(), Rtf::GreekCharset);
+                choice.greekFont =
+                    fontIndex(name.trimmed(), Rtf::GreekCharset, pageOf(Rtf::GreekCharset));
             return choice.greekFont;
         }
         if (choice.font < 0)
-            choice.font = fontIndex(name.trimmed(), format.charset);
+            choice.font = fontIndex(name.trimmed(), format.charset, *choice.page);
         return choice.font;
     }
 
@@ -359,8 +363,8 @@ private:
 
     // Names are trimmed as the reader trims them, so that names differing only in blanks share
     // one entry both times.
-    int fontIndex(const QString& name, int charset) {
-        return fonts_.indexOf(Font{charset, name, &pageOf(charset)});
+    int fontIndex(const QString& name, int charset, const CodePage& page) {
+        return fonts_.indexOf(Font{charset, name, &page});
     }
 
     // RTF colours have red, green and blue only: the top byte of a colour is not written.
