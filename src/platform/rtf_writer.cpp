@@ -217,11 +217,20 @@ private:
     }
 
     // Digits written in place, from the last: numbers here are a few digits long, too short for a
-    // copy to pay.
+    // copy to pay, and most have one or two.
     static char16_t* writeNumber(char16_t* out, int value) {
         if (value < 0)
             *out++ = u'-';
         unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+        if (magnitude < 10) {
+            *out = char16_t(u'0' + magnitude);
+            return out + 1;
+        }
+        if (magnitude < 100) {
+            out[0] = char16_t(u'0' + magnitude / 10);
+            out[1] = char16_t(u'0' + magnitude % 10);
+            return out + 2;
+        }
         qsizetype digits = 1;
         for (unsigned rest = magnitude; rest >= 10; rest /= 10)
             ++digits;
@@ -340,17 +349,32 @@ private:
         if (choice.page != &page_ && lacksGreek(text, *choice.page)) {
             if (choice.greekFont < 0)
                 choice.greekFont =
-                    fontIndex(name.trimmed(), Rtf::GreekCharset, pageOf(Rtf::GreekCharset));
+                    fontIndex(trimmed(name), Rtf::GreekCharset, pageOf(Rtf::GreekCharset));
             return choice.greekFont;
         }
         if (choice.font < 0)
-            choice.font = fontIndex(name.trimmed(), format.charset, *choice.page);
+            choice.font = fontIndex(trimmed(name), format.charset, *choice.page);
         return choice.font;
     }
 
     // A font that declares no character set is written in the document's code page.
-    const CodePage& pageOf(int charset) const {
-        return Rtf::fontCodePage(charset == 0 ? std::nullopt : std::optional<int>(charset), page_);
+    // The last character set's page is kept: documents declare one or two, and looking a page up
+    // costs more than the rest of a chat line's font.
+    const CodePage& pageOf(int charset) {
+        if (charset == 0)
+            return page_;
+        if (charset != lastCharset_) {
+            lastCharset_ = charset;
+            lastCharsetPage_ = &Rtf::fontCodePage(charset, page_);
+        }
+        return *lastCharsetPage_;
+    }
+
+    // Trimmed as the reader trims names; most names have no blanks to trim.
+    static QString trimmed(const QString& name) {
+        if (name.isEmpty() || (!name.front().isSpace() && !name.back().isSpace()))
+            return name;
+        return name.trimmed();
     }
 
     bool lacksGreek(QStringView text, const CodePage& page) const {
@@ -440,6 +464,8 @@ private:
 
     const RichDocument& document_;
     const CodePage& page_;
+    int lastCharset_ = 0;
+    const CodePage* lastCharsetPage_ = nullptr;
     RtfOutput out_;
     Table<Font> fonts_;
     std::array<FontChoice, 8> fontChoices_;
