@@ -2,8 +2,9 @@
 
 #include "rich_text.h"
 
+#include <QVarLengthArray>
+
 #include <utility>
-#include <vector>
 
 // Collects characters into runs and paragraphs as a reader finds them: characters of equal format
 // join one run, so the document it gives holds no empty runs and no two adjacent runs of equal
@@ -57,7 +58,7 @@ private:
 
     RichDocument document_;
     // The runs of the paragraph being read, moved into it whole when it ends.
-    std::vector<TextRun> runs_;
+    QVarLengthArray<TextRun, 8> runs_;
     CharFormat format_;
     qsizetype nextBlockSize_;
     // Written through blockText_ only where no run's text lies yet.

@@ -7,12 +7,12 @@
 #include "rtf_keywords.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <type_traits>
-#include <vector>
 
 namespace {
 
@@ -20,7 +20,7 @@ using Rtf::Keyword;
 
 // Groups nested deeper than this share the state of the deepest one kept, so the state stack
 // stays small whatever the input.
-constexpr std::size_t MaxDepth = 1000;
+constexpr qsizetype MaxDepth = 1000;
 constexpr int MaxParameter = 999'999'999;
 constexpr int UseDefaultFont = -1;
 constexpr int MaxUnicodeSkip = 16;
@@ -78,6 +78,15 @@ constexpr std::array<bool, 256> textEnds = [] {
 }();
 template <typename Unit> bool endsText(Unit c) {
     return c < 256 && textEnds[c];
+}
+
+// The page a document is in until it names one; found once, since every document needs it.
+const CodePage& westernPage() {
+    static const CodePage* const page = [] {
+        const CodePage* western = CodePage::windows(1252);
+        return western ? western : &CodePage::greek();
+    }();
+    return *page;
 }
 
 // Takes the characters of a document for a TextReceiver, a chunk at a time, and nothing else.
@@ -141,10 +150,8 @@ public:
     Reader(const Unit* data, qsizetype size, const CharFormat& effects, Sink& sink)
         : p_(data)
         , end_(data + size)
-        , documentPage_(CodePage::windows(1252))
+        , documentPage_(&westernPage())
         , sink_(sink) {
-        if (!documentPage_)
-            documentPage_ = &CodePage::greek();
         initial_.bold = effects.bold;
         initial_.italic = effects.italic;
         initial_.underline = effects.underline;
@@ -673,12 +680,12 @@ private:
                           group.italic,
                           group.underline,
                           group.strikethrough,
-                          colored ? colors_[std::size_t(group.color)] : std::nullopt,
+                          colored ? colors_[group.color] : std::nullopt,
                           font ? font->charset.value_or(0) : 0};
     }
 
     // Fonts are kept in order of number, which is nearly always the order the table lists them.
-    std::vector<std::pair<int, Font>>::iterator fontAt(int number) {
+    auto fontAt(int number) {
         return std::lower_bound(
             fonts_.begin(), fonts_.end(), number,
             [](const std::pair<int, Font>& font, int wanted) { return font.first < wanted; });
@@ -686,7 +693,7 @@ private:
 
     const Font* findFont(int number) {
         // Tables number their fonts from 0, so the number is nearly always the place.
-        if (number >= 0 && std::size_t(number) < fonts_.size() && fonts_[number].first == number)
+        if (number >= 0 && number < fonts_.size() && fonts_[number].first == number)
             return &fonts_[number].second;
         const auto found = fontAt(number);
         return found != fonts_.end() && found->first == number ? &found->second : nullptr;
@@ -715,14 +722,21 @@ private:
         dirty_ = true;
     }
 
+    // A name's letters up to its ';' decoded at once; any after it belong to no font.
     void fontNameText() {
+        if (fontNumber_ >= 0) {
+            const CodePage& page = pageOf(&font_);
+            const Unit* const start = p_;
+            while (p_ < end_ && !endsText(*p_) && *p_ != ';')
+                ++p_;
+            const qsizetype had = font_.name.size();
+            font_.name.resize(had + (p_ - start));
+            std::transform(start, p_, font_.name.begin() + had,
+                           [&](Unit c) { return QChar(decode(c, page)); });
+        }
         for (; p_ < end_ && !endsText(*p_); ++p_) {
-            if (*p_ == ';') {
+            if (*p_ == ';')
                 commitFont();
-                continue;
-            }
-            if (fontNumber_ >= 0)
-                font_.name.append(QChar(decode(*p_, pageOf(&font_))));
         }
     }
 
@@ -750,7 +764,8 @@ private:
     const Unit* p_;
     const Unit* const end_;
     GroupState initial_; // the document's own group starts from it
-    std::vector<GroupState> stack_;
+    // Small documents, which most are, allocate none of these.
+    QVarLengthArray<GroupState, 32> stack_;
     std::size_t overflow_ = 0;
     bool done_ = false;
     int skipUnits_ = 0; // fallback characters still to skip after \uN
@@ -758,11 +773,11 @@ private:
     const CodePage* documentPage_;
     const CodePage* textPage_ = nullptr;
     int defaultFont_ = 0;
-    std::vector<std::pair<int, Font>> fonts_;
+    QVarLengthArray<std::pair<int, Font>, 8> fonts_;
     Font font_; // the font table entry being read
     int fontNumber_ = -1;
-    std::size_t fontDepth_ = 0;
-    std::vector<std::optional<OleColor>> colors_;
+    qsizetype fontDepth_ = 0;
+    QVarLengthArray<std::optional<OleColor>, 16> colors_;
     int red_ = 0;
     int green_ = 0;
     int blue_ = 0;
