@@ -47,10 +47,7 @@ public:
             const QStringView piece = text.first(std::min(text.size(), Piece));
             if (std::end(buffer_) - out_ < MaxBytes * piece.size())
                 flush();
-            char* out = out_;
-            for (const QChar character : piece)
-                out = put(out, character.unicode());
-            out_ = out;
+            out_ = put(out_, piece);
             text = text.sliced(piece.size());
         }
     }
@@ -70,12 +67,24 @@ private:
 
     // Characters below U+0800, Latin and Greek among them, are looked up in a table: text mixes
     // ASCII and Greek from word to word, and a table takes no branch between them.
-    char* put(char* out, char16_t c) {
-        if (c < std::size(shortForms) && high_ == 0) {
-            const ShortForm& form = shortForms[c];
-            std::memcpy(out, form.bytes, sizeof form.bytes);
-            return out + form.length;
+    char* put(char* out, QStringView piece) {
+        const QChar* at = piece.begin();
+        while (at != piece.end()) {
+            if (high_ == 0) {
+                for (; at != piece.end() && at->unicode() < std::size(shortForms); ++at) {
+                    const ShortForm& form = shortForms[at->unicode()];
+                    std::memcpy(out, form.bytes, sizeof form.bytes);
+                    out += form.length;
+                }
+            }
+            if (at != piece.end())
+                out = putOther(out, (at++)->unicode());
         }
+        return out;
+    }
+
+    // A character from U+0800 on, or a surrogate's half.
+    char* putOther(char* out, char16_t c) {
         if (high_ != 0) {
             const char16_t high = std::exchange(high_, 0);
             if (QChar::isLowSurrogate(c))
