@@ -68,6 +68,30 @@ QString logLines(const QString& line) {
     return lines + LineBreaks::CrLf;
 }
 
+void writeLogBytes(const Parlavox& p, const QByteArray& bytes) {
+    const QString path = LogFilePath(p);
+    refuseNonLogTarget(path, p.LogFolder);
+    // Unbuffered, so that a full disk shows in the write itself and not later, unseen, at close.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        throw Failure(ErrorNumber::PathNotFound,
+                      QStringLiteral("Path not found: %1").arg(file.fileName()));
+    const qint64 sizeBefore = file.size();
+    if (file.write(bytes) == bytes.size())
+        return;
+    // Half a line would run into the next one: the log keeps only whole lines.
+    file.resize(sizeBefore);
+    throw Failure(ErrorNumber::DiskFull, QStringLiteral("Disk full: %1").arg(file.fileName()));
+}
+
+// The bytes are made only when the log is written.
+template <class Bytes> void appendLogged(Parlavox& p, Bytes bytes) {
+    RunHandler(p, "240", Closing::Focus, [&] {
+        if (LogIsWritten(p))
+            writeLogBytes(p, bytes());
+    });
+}
+
 } // namespace
 
 QString LogFilePath(const Parlavox& p) {
@@ -78,27 +102,20 @@ bool LogIsWritten(const Parlavox& p) {
     return p.LogDialogue && p.LogActive;
 }
 
+QByteArray LogLineBytes(const QString& line) {
+    return logLines(line).toUtf8();
+}
+
 void WriteLogLine(const Parlavox& p, const QString& line) {
-    const QString path = LogFilePath(p);
-    refuseNonLogTarget(path, p.LogFolder);
-    // Unbuffered, so that a full disk shows in the write itself and not later, unseen, at close.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        throw Failure(ErrorNumber::PathNotFound,
-                      QStringLiteral("Path not found: %1").arg(file.fileName()));
-    const qint64 sizeBefore = file.size();
-    const QByteArray bytes = logLines(line).toUtf8();
-    if (file.write(bytes) == bytes.size())
-        return;
-    // Half a line would run into the next one: the log keeps only whole lines.
-    file.resize(sizeBefore);
-    throw Failure(ErrorNumber::DiskFull, QStringLiteral("Disk full: %1").arg(file.fileName()));
+    writeLogBytes(p, LogLineBytes(line));
 }
 
 void AppendToLog(Parlavox& p, const QString& line, SocketControl& socket) {
     Q_UNUSED(socket);
-    RunHandler(p, "240", Closing::Focus, [&] {
-        if (LogIsWritten(p))
-            WriteLogLine(p, line);
-    });
+    appendLogged(p, [&] { return LogLineBytes(line); });
+}
+
+void AppendBytesToLog(Parlavox& p, const QByteArray& bytes, SocketControl& socket) {
+    Q_UNUSED(socket);
+    appendLogged(p, [&] { return bytes; });
 }
