@@ -8,11 +8,13 @@
 #include "platform/rich_document_cursor.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
+#include "platform/time_slices.h"
 
 #include <QScopedValueRollback>
 #include <QTextDocument>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -73,11 +75,54 @@ QList<TextRun>& startLine(RichDocument& piece, const QTextDocument& dialogue,
     return piece.paragraphs.last().runs;
 }
 
-// A long entry goes in a piece at a time. Keys wait meanwhile, so that typed text keeps its
-// order and nothing typed lands inside the entry; the window paints and the timers run.
-void appendInPieces(Parlavox& p, RichTextBox& dialogue, const RichDocument& piece) {
+// Above this many characters of RTF, reading an entry would hold the window for tens of
+// milliseconds or more: it is read on a thread of its own meanwhile.
+constexpr qsizetype ReadAsideCharacters = 256 * 1024;
+
+// An entry ready to show, its line started by the stamp and the label, and its bytes for the log.
+struct ReadEntry {
+    RichDocument piece;
+    QByteArray logBytes;
+};
+
+// Reads nothing but its arguments, so that a long entry is read on a thread of its own. The log's
+// bytes are made only when the log line's start is given.
+ReadEntry readEntry(RichDocument piece, const QString& entry, const CharFormat& label,
+                    const std::optional<QString>& logStart) {
+    RichDocument text = followingLabel(Rtf::read(entry), label);
+    QByteArray logBytes = logStart ? LogLineBytes(*logStart + text.plainText()) : QByteArray();
+    for (qsizetype i = 0; i < text.paragraphs.size(); ++i) {
+        RichParagraph& paragraph = text.paragraphs[i];
+        if (i == 0)
+            piece.paragraphs.last().runs.append(std::move(paragraph.runs));
+        else
+            piece.paragraphs.append(std::move(paragraph));
+    }
+    return {std::move(piece), std::move(logBytes)};
+}
+
+// A long entry is read aside and goes in a piece at a time. Keys wait meanwhile, so that typed
+// text keeps its order and nothing typed lands inside the entry, and arriving messages wait for
+// it to be in whole; the window paints and the timers run. Returns the log's bytes.
+QByteArray showEntry(Parlavox& p, RichTextBox& dialogue, RichDocument piece, const QString& entry,
+                     const CharFormat& label, const std::optional<QString>& logStart) {
     const QScopedValueRollback<bool> growing(p.dialogueGrowing, true);
-    dialogue.appendDocument(piece, [&p] { YieldToEvents(p, QEventLoop::ExcludeUserInputEvents); });
+    const auto yield = [&p] {
+        YieldToEvents(p, QEventLoop::ExcludeUserInputEvents);
+        return true;
+    };
+    const bool aside = entry.size() > ReadAsideCharacters;
+    ReadEntry read = aside ? *TimeSlices::onWorker<ReadEntry>(
+                                 [piece = std::move(piece), entry, label, logStart] {
+                                     return readEntry(piece, entry, label, logStart);
+                                 },
+                                 yield)
+                           : readEntry(std::move(piece), entry, label, logStart);
+    dialogue.appendDocument(read.piece, yield);
+    // Its many parts take about as long to free as to read.
+    if (aside)
+        TimeSlices::freeOnWorker(std::move(read.piece), yield);
+    return read.logBytes;
 }
 
 // The whole entry is built as one piece and appended at once, so that its cost does not depend
@@ -116,16 +161,10 @@ void appendEntry(Parlavox& p, RichTextBox& dialogue, const QString& entry, Socke
         line.append({label, current});
         logLine += label;
     }
-    const RichDocument text = followingLabel(Rtf::read(entry), current);
-    for (qsizetype i = 0; i < text.paragraphs.size(); ++i) {
-        if (i == 0)
-            line.append(text.paragraphs.first().runs);
-        else
-            piece.paragraphs.append(text.paragraphs.at(i));
-    }
-    appendInPieces(p, dialogue, piece);
+    const QByteArray logBytes = showEntry(p, dialogue, std::move(piece), entry, current,
+                                          logged ? std::optional<QString>(logLine) : std::nullopt);
     if (logged)
-        AppendToLog(p, logLine + text.plainText(), socket);
+        AppendBytesToLog(p, logBytes, socket);
 }
 
 } // namespace

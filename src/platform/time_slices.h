@@ -32,6 +32,17 @@ std::optional<Result> onWorker(std::function<Result()> work, const std::function
     return result.get();
 }
 
+// Lets go of a value on a thread of its own, going running meanwhile: a value of many parts takes
+// about as long to free as to build.
+template <typename Value> void freeOnWorker(Value value, const std::function<bool()>& going) {
+    onWorker<bool>(
+        [held = std::move(value)]() mutable {
+            held = Value();
+            return true;
+        },
+        going);
+}
+
 // Lays a document shown in a text edit out to its end, going getting the characters laid out so
 // far and in all. False when going answered false, the rest not laid out.
 bool layOut(QTextDocument& document, const std::function<bool(qint64, qint64)>& going);

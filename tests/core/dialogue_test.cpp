@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -102,6 +104,8 @@ private slots:
     void logLines_data();
     void logLines();
     void emptyEntryAddsNothing();
+    void aLongEntryIsReadAside_data();
+    void aLongEntryIsReadAside();
     void stampFormats();
 };
 
@@ -341,6 +345,62 @@ void DialogueTest::emptyEntryAddsNothing() {
     QCOMPARE(f.rtbCommands->Text(), QString());
     QCOMPARE(dialogue.text(), QString());
     QVERIFY(!QFile::exists(p.LogFolder + QStringLiteral("Ann.txt")));
+}
+
+void DialogueTest::aLongEntryIsReadAside_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("aside");
+    QTest::newRow("a short entry, read at once") << 3 << false;
+    QTest::newRow("a long entry, read aside") << 20'000 << true;
+}
+
+// A long entry is read on a thread of its own, the window answering before any of it shows; it
+// shows and logs as a short one does, and the entry after it follows it.
+void DialogueTest::aLongEntryIsReadAside() {
+    QFETCH(int, lines);
+    QFETCH(bool, aside);
+    Dialogue dialogue(false, false);
+    Parlavox& p = dialogue.copy.p();
+    p.LogDialogue = true;
+    p.LogActive = true;
+    p.LogFolder = dialogue.copy.makeFolder(QStringLiteral("logs"));
+    p.LogFileName = QStringLiteral("Ann");
+    dialogue.append(entryOf({QStringLiteral("before")}));
+    QStringList paragraphs;
+    for (int i = 0; i < lines; ++i)
+        paragraphs << QStringLiteral("line %1").arg(i);
+    const QString entry = entryOf(paragraphs);
+    QCOMPARE(entry.size() > 256 * 1024, aside);
+    const QTextDocument& shown = *dialogue.copy.f().rtbData->document();
+    const int blocksBefore = shown.blockCount();
+    int blocksWhenAnswered = -1;
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&] { blocksWhenAnswered = shown.blockCount(); });
+    answer.start(0);
+
+    dialogue.append(entry);
+    QCOMPARE(blocksWhenAnswered, aside ? blocksBefore : -1);
+    dialogue.append(entryOf({QStringLiteral("after")}));
+
+    QCOMPARE(dialogue.text(), QStringLiteral("<Tester>before\r\n<Tester>") +
+                                  paragraphs.join(QStringLiteral("\r\n")) +
+                                  QStringLiteral("\r\n<Tester>after"));
+    const RichDocument document = dialogue.document();
+    const CharFormat& last = document.paragraphs.at(lines).runs.last().format;
+    QCOMPARE(last.color, std::optional<OleColor>(Red));
+    QVERIFY(last.bold);
+    QFile log(p.LogFolder + QStringLiteral("Ann.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(log.readAll());
+    const QString stamp = QStringLiteral("[") + DateStamp(QDateTime::currentDateTime());
+    const QStringList logged = written.split(QStringLiteral("\r\n"));
+    QCOMPARE(logged.size(), lines + 3);
+    QVERIFY(logged.at(1).startsWith(stamp) &&
+            logged.at(1).endsWith(QStringLiteral("]<Tester>line 0")));
+    QCOMPARE(logged.mid(2, lines - 1).join(QString()),
+             QStringLiteral("\t") + paragraphs.mid(1).join(QStringLiteral("\t")));
+    QVERIFY(logged.at(lines + 1).endsWith(QStringLiteral("]<Tester>after")));
 }
 
 void DialogueTest::stampFormats() {
