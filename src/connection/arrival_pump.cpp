@@ -4,8 +4,10 @@
 #include "connection/wire_protocol.h"
 #include "core/parlavox.h"
 #include "core/run_handler.h"
+#include "core/yield.h"
 #include "platform/code_page.h"
 #include "platform/socket_control.h"
+#include "platform/time_slices.h"
 #include "shell/frm_main.h"
 
 #include <algorithm>
@@ -19,6 +21,8 @@ constexpr auto Slice = std::chrono::milliseconds(15);
 // window's time to show, and a dialogue that grows by no more than a megabyte or so a second.
 constexpr qint64 ShownBytesPerSecond = 128 * 1024;
 static_assert(ArrivalPump::ShownBurstBytes >= ShownBytesPerSecond);
+// Decoding a message longer than this would hold the window for some milliseconds or more.
+constexpr qsizetype DecodeAsideBytes = 1024 * 1024;
 
 // Clears the flag however the slice ends, also when the copy ends inside it.
 struct Running {
@@ -125,7 +129,10 @@ void ArrivalPump::handleSlice(quint64 generation) {
             closing_ ? buffer_.takeRemainder() : buffer_.takeMessage(source_.now());
         if (message) {
             allowance_ -= message->size();
-            HandleArrivedMessage(p_, socket_, CodePage::greek().decode(*message));
+            const QString decoded = decode(*message);
+            if (generation != generation_)
+                return;
+            HandleArrivedMessage(p_, socket_, decoded);
         } else if (const std::optional<qint64> dropped = buffer_.takeDropped()) {
             tellDropped(*dropped);
         } else {
@@ -139,6 +146,18 @@ void ArrivalPump::handleSlice(quint64 generation) {
         }
     }
     armQuietTimer();
+}
+
+// A long message is decoded on a thread of its own while the window goes on; the pump runs no
+// slice meanwhile, so the messages after it wait their turn.
+QString ArrivalPump::decode(const QByteArray& message) {
+    if (message.size() <= DecodeAsideBytes)
+        return CodePage::greek().decode(message);
+    return *TimeSlices::onWorker<QString>([message] { return CodePage::greek().decode(message); },
+                                          [this] {
+                                              YieldToEvents(p_, QEventLoop::ExcludeUserInputEvents);
+                                              return true;
+                                          });
 }
 
 // Every arrival counts, control messages included, when it is taken from the socket.

@@ -58,6 +58,7 @@ public:
 private:
     void pump();
     void handleSlice(quint64 generation);
+    QString decode(const QByteArray& message);
     void pull();
     void armQuietTimer();
     void fillAllowance();
