@@ -27,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -68,6 +69,8 @@ bool isEnter(const QKeyEvent& event) {
 
 // Some tens of milliseconds of layout.
 constexpr qsizetype PieceCharacters = 32 * 1024;
+// A piece holds at least one paragraph, so that no piece is more than twice as long.
+static_assert(RichTextBox::LongestAppendedParagraph <= PieceCharacters);
 // Some milliseconds of building a document that is not shown.
 constexpr qsizetype BuildCharacters = 4096;
 // The progress of a load in parts of this.
@@ -140,6 +143,65 @@ std::optional<Value> selectionValue(const QTextEdit& box,
     return common ? common : valueOf(cursor.charFormat());
 }
 
+qsizetype lengthOf(const RichParagraph& paragraph) {
+    qsizetype length = 0;
+    for (const TextRun& run : paragraph.runs)
+        length += run.text.size();
+    return length;
+}
+
+bool isLong(const RichParagraph& paragraph) {
+    return lengthOf(paragraph) > RichTextBox::LongestAppendedParagraph;
+}
+
+// Where a part that has room for that many more characters of the text from `from` on ends:
+// after the last space in the second half of the room, as a line would wrap, else where the room
+// ends, but never between the halves of a surrogate pair.
+qsizetype cutIn(const QString& text, qsizetype from, qsizetype room) {
+    const qsizetype end = from + room;
+    const qsizetype half = from + room / 2;
+    const qsizetype space = QStringView(text).sliced(half, end - half).lastIndexOf(u' ');
+    if (space >= 0)
+        return half + space + 1;
+    return text.at(end - 1).isHighSurrogate() ? end - 1 : end;
+}
+
+// The paragraph as parts of at most LongestAppendedParagraph characters, each with its mark
+// format.
+void appendInParts(QList<RichParagraph>& parts, const RichParagraph& paragraph) {
+    RichParagraph part{{}, paragraph.markFormat};
+    qsizetype room = RichTextBox::LongestAppendedParagraph;
+    for (const TextRun& run : paragraph.runs) {
+        qsizetype from = 0;
+        while (run.text.size() - from > room) {
+            const qsizetype cut = room > 0 ? cutIn(run.text, from, room) : from;
+            if (cut > from)
+                part.runs.append({run.text.mid(from, cut - from), run.format});
+            parts.append(std::exchange(part, RichParagraph{{}, paragraph.markFormat}));
+            room = RichTextBox::LongestAppendedParagraph;
+            from = cut;
+        }
+        if (from < run.text.size())
+            part.runs.append({run.text.mid(from), run.format});
+        room -= run.text.size() - from;
+    }
+    parts.append(std::move(part));
+}
+
+// The document with its long paragraphs cut into parts; nothing when none is long.
+std::optional<RichDocument> withShortParagraphs(const RichDocument& document) {
+    if (std::none_of(document.paragraphs.begin(), document.paragraphs.end(), isLong))
+        return std::nullopt;
+    RichDocument result;
+    for (const RichParagraph& paragraph : document.paragraphs) {
+        if (isLong(paragraph))
+            appendInParts(result.paragraphs, paragraph);
+        else
+            result.paragraphs.append(paragraph);
+    }
+    return result;
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(QWidget* parent)
@@ -154,8 +216,9 @@ RichTextBox::RichTextBox(QWidget* parent)
     option.setTextDirection(Qt::LeftToRight);
     document()->setDefaultTextOption(option);
     // Lines break between words only. A word wider than the box (a peer or a file may send one
-    // as long as the receive buffer's bound) runs past the edge: breaking it anywhere would cost
-    // Qt time growing with the square of its length, seconds for a few hundred KiB.
+    // as long as the receive buffer's bound) runs past the edge: breaking such a word where it
+    // does not fit would cost Qt time growing with the square of its length, seconds for a few
+    // hundred KiB, and breaking anywhere would break every word at the edge.
     setWordWrapMode(QTextOption::WordWrap);
     setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical));
     setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal));
@@ -270,8 +333,9 @@ void RichTextBox::setSelRTF(const QString& rtf) {
 // The newest paragraph keeps its shaped glyphs after layout: the repaint and the scrolling that
 // follow an append use them again. The paragraph before it lets them go as it is laid out anew,
 // so that no more than one paragraph keeps them.
-void RichTextBox::appendDocument(const RichDocument& richDocument,
-                                 const std::function<void()>& between) {
+void RichTextBox::appendDocument(const RichDocument& whole, const std::function<void()>& between) {
+    const std::optional<RichDocument> cut = withShortParagraphs(whole);
+    const RichDocument& richDocument = cut ? *cut : whole;
     const qsizetype piece = between ? PieceCharacters : std::numeric_limits<qsizetype>::max();
     QTextCursor cursor(document());
     // Inside an edit block a cursor's move does not lay out the line it lands on.

@@ -45,7 +45,14 @@ public:
     void setSelRTF(const QString& rtf);   // formatted text at the caret, no extra empty line
     // Appends a document at the end without touching the rest; costs the same however long the
     // content already is. A long one goes in and is laid out a piece at a time, with `between`
-    // called after each piece but the last.
+    // called after each piece but the last. Qt lays a paragraph out whole, which for a paste of
+    // some MiB without a break would hold the window for seconds: a paragraph longer than
+    // LongestAppendedParagraph characters goes in as several, each cut after a space near its
+    // end where there is one, as a line would wrap, and Text reads a paragraph break at each
+    // cut. That is a few screens of wrapped text; a word that long is a line running far past
+    // the edge, and a screen of such lines is still quick to lay out anew when the box's width
+    // changes (as it does when the scroll bar first appears).
+    static constexpr qsizetype LongestAppendedParagraph = 8 * 1024;
     void appendDocument(const RichDocument& document, const std::function<void()>& between = {});
     // The position after the last character, the caret position of "at the end".
     int endPosition() const;

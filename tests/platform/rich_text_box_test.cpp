@@ -135,6 +135,8 @@ void showAndFocus(QWidget& window, QWidget& focus) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(RichDocument)
+
 class RichTextBoxTest : public QObject {
     Q_OBJECT
 
@@ -172,6 +174,8 @@ private slots:
     void selRtfTakesTheCaretsEffects_data();
     void selRtfTakesTheCaretsEffects();
     void appendDocumentAddsAtTheEnd();
+    void aLongParagraphIsAppendedAsSeveral_data();
+    void aLongParagraphIsAppendedAsSeveral();
     void caretAtTheEndShowsTheNewestLine();
     void linesBreakBetweenWordsOnly_data();
     void linesBreakBetweenWordsOnly();
@@ -656,6 +660,56 @@ void RichTextBoxTest::appendDocumentAddsAtTheEnd() {
     const RichDocument content = box.richDocument();
     QCOMPARE(content.paragraphs.size(), 2);
     QCOMPARE(content.paragraphs.last().runs.first().format, arial(9));
+}
+
+void RichTextBoxTest::aLongParagraphIsAppendedAsSeveral_data() {
+    QTest::addColumn<RichDocument>("appended");
+    QTest::addColumn<QList<qsizetype>>("lengths");
+    const qsizetype longest = RichTextBox::LongestAppendedParagraph;
+    const CharFormat bold = with(arial(10), [](CharFormat& f) { f.bold = true; });
+    QTest::newRow("as long as a paragraph may be")
+        << oneRun(QString(longest, u'w'), arial(10)) << QList<qsizetype>{longest};
+    QTest::newRow("a word of three parts") << oneRun(QString(3 * longest - 5, u'w'), arial(10))
+                                           << QList<qsizetype>{longest, longest, longest - 5};
+    // The last space lies 5 characters before the bound: the cut follows it.
+    const QString words = QString(longest - 6, u'w') + QStringLiteral(" ") + QString(10, u'w');
+    QTest::newRow("words, cut after a space")
+        << oneRun(words, arial(10)) << QList<qsizetype>{longest - 5, 10};
+    const QString pair = QString::fromUtf16(u"\U0001F600");
+    QTest::newRow("a surrogate pair at the bound")
+        << oneRun(QString(longest - 1, u'w') + pair + QStringLiteral("ww"), arial(10))
+        << QList<qsizetype>{longest - 1, 4};
+    QTest::newRow("the cut inside the second of two runs")
+        << document(
+               {paragraph({{QString(longest - 10, u'a'), arial(10)}, {QString(100, u'b'), bold}})})
+        << QList<qsizetype>{longest, 90};
+    QTest::newRow("a long paragraph between short ones")
+        << document({paragraph({{QStringLiteral("before"), arial(10)}}),
+                     paragraph({{QString(longest + 1, u'w'), bold}}),
+                     paragraph({{QStringLiteral("after"), arial(10)}})})
+        << QList<qsizetype>{6, longest, 1, 5};
+}
+
+// Each character keeps its format wherever the cuts fall, and the parts read the text whole.
+void RichTextBoxTest::aLongParagraphIsAppendedAsSeveral() {
+    QFETCH(RichDocument, appended);
+    QFETCH(QList<qsizetype>, lengths);
+    RichTextBox box;
+    box.appendDocument(appended);
+    const RichDocument shown = box.richDocument();
+    QList<qsizetype> shownLengths;
+    for (const RichParagraph& paragraph : shown.paragraphs)
+        shownLengths << paragraph.text().size();
+    QCOMPARE(shownLengths, lengths);
+    const auto characterFormats = [](const QList<RichParagraph>& paragraphs) {
+        QList<std::pair<QChar, CharFormat>> characters;
+        for (const RichParagraph& paragraph : paragraphs)
+            for (const TextRun& run : paragraph.runs)
+                for (const QChar c : run.text)
+                    characters.append({c, run.format});
+        return characters;
+    };
+    QVERIFY(characterFormats(shown.paragraphs) == characterFormats(appended.paragraphs));
 }
 
 // Appending leaves the caret where it was; placing it at the end scrolls the end into view,
