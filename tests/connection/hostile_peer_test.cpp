@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,13 +17,10 @@ using namespace TwoCopies;
 
 namespace {
 
-// How long the window may go without running a zero-delay timer while it handles a flood. The
-// sanitizers slow every step several times over; the plain build holds the real bound.
-#ifdef __SANITIZE_ADDRESS__
-constexpr qint64 AnswerWithinMs = 8000;
-#else
-constexpr qint64 AnswerWithinMs = 2000;
-#endif
+// How long the window may go without running a zero-delay timer while it handles a flood: about
+// what a person notices as a freeze, and some times the longest piece of work the window does
+// between two events, so that the sanitizers' slowness or a busy machine stays within it.
+constexpr qint64 AnswerWithinMs = 500;
 // The receive buffer holds at most its message bound and one read from the socket.
 constexpr qsizetype SocketReadBytes = 1 << 20;
 
@@ -47,10 +45,42 @@ void callAndLeave(int port, Leaving leaving) {
     QVERIFY(connected);
 }
 
+// The dialogue's last line, read without the rest, so that waiting for it holds the window up
+// for no time however long the dialogue is.
+QString lastBlock(TestCopy& copy) {
+    return copy.f().rtbData->document()->lastBlock().text();
+}
+
 QByteArray rtf(const QByteArray& text) {
     return "{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}\r\n\\pard " + text +
            "\\par\r\n}\r\n";
 }
+
+// The pump's clock moves on by ten minutes at every look, so that the pacing after a long
+// message lets the next one through at once.
+void hurryTheClock(TestCopy& copy) {
+    SocketControl& socket = *copy.f().sckControl;
+    auto now = std::make_shared<ArrivalPump::Clock::time_point>(ArrivalPump::Clock::now());
+    copy.p().arrivalPump().setSource({[&socket] { return socket.GetBytes(); },
+                                      [now] { return *now += std::chrono::minutes(10); }});
+}
+
+// A paste of short lines as long as a message may be, its last line a long run of x.
+struct LongPaste {
+    explicit LongPaste(qsizetype bound) {
+        QByteArray text;
+        while (text.size() < bound - 1024)
+            text += "line " + QByteArray::number(lines++) + " of a long paste\\par\r\n";
+        message = rtf(text + QByteArray(bound - rtf(text).size(), 'x'));
+    }
+    QByteArray message;
+    int lines = 0;
+};
+
+// What happens while a long message arrives.
+enum class Meanwhile { Message, PeerLeaves };
+// Where a long message is when the copy ends.
+enum class Stage { Read, GoingIn };
 
 // Runs a zero-delay timer throughout, recording the longest wait for it and the most the
 // receive buffer held between events.
@@ -91,14 +121,19 @@ private slots:
     void objectsPicturesAndFields();
     void burstOfTenThousandMessages();
     void floodOfLargeMessagesWaitsInTheNetwork();
-    void wordOfHalfAMebibyte();
+    void longWord_data();
+    void longWord();
+    void messageOfSixteenMebibytesArrivesWhole_data();
     void messageOfSixteenMebibytesArrivesWhole();
+    void copyEndsWhileAMessageOfSixteenMebibytesArrives_data();
+    void copyEndsWhileAMessageOfSixteenMebibytesArrives();
     void thousandCallersWhileAsking();
     void callersThatHaveGoneAreNotAskedAbout_data();
     void callersThatHaveGoneAreNotAskedAbout();
 
 private:
     void checkAnswered(const Watch& watch) const;
+    void connectLogging(TestCopy& logging);
 
     std::unique_ptr<TestCopy> alice;
     std::unique_ptr<QTcpSocket> peer;
@@ -264,54 +299,128 @@ void HostilePeerTest::floodOfLargeMessagesWaitsInTheNetwork() {
     }
 }
 
-// One word of half a mebibyte shows whole on one line of the dialogue, past its edge, rather than
-// broken up anywhere, which would hold the window for seconds.
-void HostilePeerTest::wordOfHalfAMebibyte() {
+void HostilePeerTest::longWord_data() {
+    QTest::addColumn<qsizetype>("length");
+    QTest::newRow("half a mebibyte") << qsizetype(512 * 1024);
+    QTest::newRow("as long as a message may be")
+        << ReceiveBuffer::Limits{}.documentBytes - rtf({}).size();
+}
+
+// A word of some MiB shows whole, in parts each on one line of the dialogue that runs past its
+// edge, rather than broken up anywhere, which would hold the window for seconds.
+void HostilePeerTest::longWord() {
+    QFETCH(qsizetype, length);
     acceptRawPeer(*alice, *peer, received);
     if (QTest::currentTestFailed())
         return;
-    const QByteArray word(512 * 1024, 'w');
+    hurryTheClock(*alice);
+    const QByteArray word(length, 'w');
     const Watch watch(alice->p());
     peer->write(rtf(word));
     peer->write(rtf("next"));
-    QTRY_COMPARE(lastLine(*alice), QStringLiteral("<>next"));
+    QTRY_COMPARE_WITH_TIMEOUT(lastBlock(*alice), QStringLiteral("<>next"), 60000);
     checkAnswered(watch);
-    const QStringList lines = dialogueLines(*alice);
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines.first(), QStringLiteral("<>") + QString::fromLatin1(word));
-    QCOMPARE(alice->f().rtbData->document()->firstBlock().layout()->lineCount(), 1);
+    QStringList lines = dialogueLines(*alice);
+    QCOMPARE(lines.takeLast(), QStringLiteral("<>next"));
+    QCOMPARE(lines.join(QString()), QStringLiteral("<>") + QString::fromLatin1(word));
+    const QTextDocument& dialogue = *alice->f().rtbData->document();
+    for (QTextBlock block = dialogue.firstBlock(); block.isValid(); block = block.next())
+        QCOMPARE(block.layout()->lineCount(), 1);
 }
 
-// A paste as long as a message may be reaches the dialogue and the log whole, while the window
-// answers.
-void HostilePeerTest::messageOfSixteenMebibytesArrivesWhole() {
-    TestCopy logging(settings(QStringLiteral("Alice"), true));
+// Connects the copy, which logs, to the peer, which greets it as Bob.
+void HostilePeerTest::connectLogging(TestCopy& logging) {
     start(logging);
     acceptRawPeer(logging, *peer, received);
     if (QTest::currentTestFailed())
         return;
     peer->write(Identification + "CBob" + '\0');
     QTRY_VERIFY(logging.p().IsConnected);
+}
+
+void HostilePeerTest::messageOfSixteenMebibytesArrivesWhole_data() {
+    QTest::addColumn<Meanwhile>("meanwhile");
+    QTest::newRow("a message follows") << Meanwhile::Message;
+    QTest::newRow("the peer leaves") << Meanwhile::PeerLeaves;
+}
+
+// A paste as long as a message may be reaches the dialogue and the log whole, while the window
+// answers; what follows it, a message or the end of the chat, comes after it.
+void HostilePeerTest::messageOfSixteenMebibytesArrivesWhole() {
+    QFETCH(Meanwhile, meanwhile);
+    TestCopy logging(settings(QStringLiteral("Alice"), true));
+    connectLogging(logging);
+    if (QTest::currentTestFailed())
+        return;
     const qsizetype bound = logging.p().arrivalPump().buffer().limits().documentBytes;
-    QByteArray text;
-    int count = 0;
-    while (text.size() < bound - 1024)
-        text += "line " + QByteArray::number(count++) + " of a long paste\\par\r\n";
-    const QByteArray message = rtf(text + QByteArray(bound - rtf(text).size(), 'x'));
-    QCOMPARE(message.size(), bound);
+    const LongPaste paste(bound);
+    const int count = paste.lines;
+    QCOMPARE(paste.message.size(), bound);
+    const QByteArray next = rtf("next");
+    hurryTheClock(logging);
     const Watch watch(logging.p());
-    peer->write(message);
-    QTRY_VERIFY_WITH_TIMEOUT(lastLine(logging).startsWith(QStringLiteral("xxx")), 120000);
-    QVERIFY2(watch.longestGap < AnswerWithinMs, qPrintable(QString::number(watch.longestGap)));
-    const QStringList lines = dialogueLines(logging);
+    peer->write(paste.message);
+    if (meanwhile == Meanwhile::Message) {
+        peer->write(next);
+        QTRY_COMPARE_WITH_TIMEOUT(lastBlock(logging), QStringLiteral("<Bob>next"), 120000);
+    } else {
+        peer->disconnectFromHost();
+        QTRY_VERIFY_WITH_TIMEOUT(!logging.p().IsConnected, 120000);
+    }
+    checkAnswered(watch);
+    const qsizetype sent =
+        paste.message.size() + (meanwhile == Meanwhile::Message ? next.size() : 0);
+    QCOMPARE(logging.f().lblBytesReceived->Tag, QString::number(sent));
+    QStringList lines = dialogueLines(logging);
+    if (meanwhile == Meanwhile::Message)
+        QCOMPARE(lines.takeLast(), QStringLiteral("<Bob>next"));
     QCOMPARE(lines.size(), count + 1);
     QCOMPARE(lines.first(), QStringLiteral("<Bob>line 0 of a long paste"));
     QCOMPARE(lines.at(count - 1), QStringLiteral("line %1 of a long paste").arg(count - 1));
-    const QStringList logged = logLines(logging, QStringLiteral("Bob"));
+    QVERIFY(lines.last().startsWith(QStringLiteral("xxx")));
+    QStringList logged = logLines(logging, QStringLiteral("Bob"));
+    QVERIFY(logged.takeLast().endsWith(meanwhile == Meanwhile::Message
+                                           ? QStringLiteral("]<Bob>next")
+                                           : QStringLiteral("Disconnected.")));
     QCOMPARE(logged.size(), count + 2);
     QVERIFY(logged.at(1).endsWith(QStringLiteral("<Bob>line 0 of a long paste")));
     // The log sets the lines after an entry's first in by a tab.
     QCOMPARE(logged.mid(2).join(u'\n'), u'\t' + lines.mid(1).join(QStringLiteral("\n\t")));
+}
+
+void HostilePeerTest::copyEndsWhileAMessageOfSixteenMebibytesArrives_data() {
+    QTest::addColumn<Stage>("stage");
+    QTest::newRow("while it is read") << Stage::Read;
+    QTest::newRow("while it goes in") << Stage::GoingIn;
+}
+
+// The copy may end while a long message is read on a thread of its own or goes into the dialogue
+// a piece at a time: nothing is left running that touches what the copy freed, no failure is
+// reported and no part of the message is logged.
+void HostilePeerTest::copyEndsWhileAMessageOfSixteenMebibytesArrives() {
+    QFETCH(Stage, stage);
+    TestCopy logging(settings(QStringLiteral("Alice"), true));
+    connectLogging(logging);
+    if (QTest::currentTestFailed())
+        return;
+    Parlavox& p = logging.p();
+    const QTextDocument& dialogue = *logging.f().rtbData->document();
+    const int blocksBefore = dialogue.blockCount();
+    QTimer ending;
+    ending.setInterval(0);
+    QObject::connect(&ending, &QTimer::timeout, [&] {
+        const bool goingIn = dialogue.blockCount() > blocksBefore + 1;
+        if (!p.dialogueGrowing || goingIn != (stage == Stage::GoingIn))
+            return;
+        ending.stop();
+        p.Unload();
+    });
+    ending.start();
+    peer->write(LongPaste(p.arrivalPump().buffer().limits().documentBytes).message);
+    QTRY_VERIFY_WITH_TIMEOUT(p.isEnded(), 120000);
+    QCOMPARE(logging.prompter.records().size(), std::size_t(1));
+    const QStringList logged = logLines(logging, QStringLiteral("Bob"));
+    QVERIFY(logged.filter(QStringLiteral("<Bob>")).isEmpty());
 }
 
 void HostilePeerTest::thousandCallersWhileAsking() {
