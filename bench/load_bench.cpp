@@ -9,6 +9,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/rtf_writer.h"
 #include "resident_memory.h"
+#include "stall_watch.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,23 +51,6 @@ RichDocument dialogue() {
     return document;
 }
 
-// The longest wait for a zero-delay timer while it runs.
-class Watch {
-public:
-    Watch() {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout,
-                         [this] { longest = std::max(longest, since_.restart()); });
-        since_.start();
-        timer_.start();
-    }
-    qint64 longest = 0;
-
-private:
-    QTimer timer_;
-    QElapsedTimer since_;
-};
-
 void laidOut(QTextEdit& edit) {
     edit.document()->documentLayout()->blockBoundingRect(edit.document()->lastBlock());
     QCoreApplication::processEvents();
@@ -88,7 +71,7 @@ int runSide(const QString& side, const QString& path) {
     shown.resize(700, 500);
     shown.show();
     QCoreApplication::processEvents();
-    Watch watch;
+    StallWatch watch;
     QElapsedTimer timer;
     timer.start();
     if (side == QStringLiteral("floor")) {
