@@ -59,6 +59,15 @@ struct Dialogue {
     }
     RichDocument document() { return copy.f().rtbData->richDocument(); }
     QString text() { return copy.f().rtbData->Text(); }
+    // Logging on, into Ann's log in a folder of its own; returns the log file's path.
+    QString logToAnn() {
+        Parlavox& p = copy.p();
+        p.LogDialogue = true;
+        p.LogActive = true;
+        p.LogFolder = copy.makeFolder(QStringLiteral("logs"));
+        p.LogFileName = QStringLiteral("Ann");
+        return p.LogFolder + QStringLiteral("Ann.txt");
+    }
 
     TestCopy copy{TestCopy::quietSettings()};
 };
@@ -302,10 +311,7 @@ void DialogueTest::logLines() {
     QFETCH(bool, stamps);
     Dialogue dialogue(stamps, stamps);
     Parlavox& p = dialogue.copy.p();
-    p.LogDialogue = true;
-    p.LogActive = true;
-    p.LogFolder = dialogue.copy.makeFolder(QStringLiteral("logs"));
-    p.LogFileName = QStringLiteral("Ann");
+    const QString logPath = dialogue.logToAnn();
 
     dialogue.append(entryOf({QStringLiteral("Hello"), QStringLiteral("again")}));
     p.NextEntryIsAction = true;
@@ -314,7 +320,7 @@ void DialogueTest::logLines() {
     p.RemoteNickname = QStringLiteral("Ann");
     dialogue.append(entryOf({QStringLiteral("Hi")}));
 
-    QFile log(p.LogFolder + QStringLiteral("Ann.txt"));
+    QFile log(logPath);
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString stamp = QStringLiteral("\\[") + datePattern + QStringLiteral("_") + timePattern +
                           QStringLiteral("\\]");
@@ -327,12 +333,8 @@ void DialogueTest::logLines() {
 
 void DialogueTest::emptyEntryAddsNothing() {
     Dialogue dialogue;
-    Parlavox& p = dialogue.copy.p();
     FrmMain& f = dialogue.copy.f();
-    p.LogDialogue = true;
-    p.LogActive = true;
-    p.LogFolder = dialogue.copy.makeFolder(QStringLiteral("logs"));
-    p.LogFileName = QStringLiteral("Ann");
+    const QString logPath = dialogue.logToAnn();
     f.rtbData->setFocus();
     QCOMPARE(f.focusWidget(), f.rtbData);
     f.rtbCommands->setText(QStringLiteral("/CLEARDIALOGUE"));
@@ -344,7 +346,7 @@ void DialogueTest::emptyEntryAddsNothing() {
     dialogue.append(QString(), true);
     QCOMPARE(f.rtbCommands->Text(), QString());
     QCOMPARE(dialogue.text(), QString());
-    QVERIFY(!QFile::exists(p.LogFolder + QStringLiteral("Ann.txt")));
+    QVERIFY(!QFile::exists(logPath));
 }
 
 void DialogueTest::aLongEntryIsReadAside_data() {
@@ -360,11 +362,7 @@ void DialogueTest::aLongEntryIsReadAside() {
     QFETCH(int, lines);
     QFETCH(bool, aside);
     Dialogue dialogue(false, false);
-    Parlavox& p = dialogue.copy.p();
-    p.LogDialogue = true;
-    p.LogActive = true;
-    p.LogFolder = dialogue.copy.makeFolder(QStringLiteral("logs"));
-    p.LogFileName = QStringLiteral("Ann");
+    const QString logPath = dialogue.logToAnn();
     dialogue.append(entryOf({QStringLiteral("before")}));
     QStringList paragraphs;
     for (int i = 0; i < lines; ++i)
@@ -390,7 +388,7 @@ void DialogueTest::aLongEntryIsReadAside() {
     const CharFormat& last = document.paragraphs.at(lines).runs.last().format;
     QCOMPARE(last.color, std::optional<OleColor>(Red));
     QVERIFY(last.bold);
-    QFile log(p.LogFolder + QStringLiteral("Ann.txt"));
+    QFile log(logPath);
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString written = QString::fromUtf8(log.readAll());
     const QString stamp = QStringLiteral("[") + DateStamp(QDateTime::currentDateTime());
