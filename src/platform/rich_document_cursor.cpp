@@ -15,6 +15,12 @@ namespace {
 
 // RTF keeps a character set with every font; Qt has no such attribute, so it rides along.
 constexpr int CharsetProperty = QTextFormat::UserProperty + 1;
+// A block that goes on the paragraph before it (RichParagraph::continuesPrevious).
+constexpr int ContinuationProperty = QTextFormat::UserProperty + 2;
+
+bool continuesPrevious(const QTextBlock& block) {
+    return block.blockFormat().boolProperty(ContinuationProperty);
+}
 
 struct Span {
     int from;
@@ -99,9 +105,15 @@ bool Inserter::insertSome(qsizetype characters) {
     qsizetype inserted = 0;
     while (!isDone() && inserted < characters) {
         const RichParagraph& paragraph = document_.paragraphs.at(next_);
-        if (next_ > 0)
-            cursor_.insertBlock(cursor_.blockFormat(), this->inserted(paragraph.markFormat));
-        else if (cursor_.block().length() == 1)
+        if (next_ > 0) {
+            // A new block takes the format of the one it follows; only a part continues it.
+            QTextBlockFormat blockFormat = cursor_.blockFormat();
+            if (paragraph.continuesPrevious)
+                blockFormat.setProperty(ContinuationProperty, true);
+            else
+                blockFormat.clearProperty(ContinuationProperty);
+            cursor_.insertBlock(blockFormat, this->inserted(paragraph.markFormat));
+        } else if (cursor_.block().length() == 1)
             cursor_.setBlockCharFormat(this->inserted(paragraph.markFormat));
         ++next_;
         for (const TextRun& run : paragraph.runs) {
@@ -118,8 +130,11 @@ RichDocument read(const QTextDocument& document, int from, int to, int defaultCh
     RichDocument result;
     const QTextBlock last = document.findBlock(std::max(from, to));
     for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
-        RichParagraph paragraph;
-        paragraph.markFormat = toCharFormat(block.charFormat(), defaultCharset);
+        const bool joins = !result.paragraphs.isEmpty() && continuesPrevious(block);
+        if (!joins)
+            result.paragraphs.append(
+                RichParagraph{{}, toCharFormat(block.charFormat(), defaultCharset)});
+        RichParagraph& paragraph = result.paragraphs.last();
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const Span span = overlap(fragment.position(), fragment.length(), from, to);
@@ -129,7 +144,6 @@ RichDocument read(const QTextDocument& document, int from, int to, int defaultCh
                       fragment.text().mid(span.from - fragment.position(), span.to - span.from),
                       toCharFormat(fragment.charFormat(), defaultCharset));
         }
-        result.paragraphs.append(paragraph);
         if (block == last)
             break;
     }
@@ -158,7 +172,8 @@ QString plainText(const QTextDocument& document, int from, int to) {
             result += block.text().mid(span.from - start, span.to - span.from);
         if (block == last)
             break;
-        result += LineBreaks::CrLf;
+        if (!continuesPrevious(block.next()))
+            result += LineBreaks::CrLf;
     }
     return result;
 }

@@ -43,6 +43,9 @@ struct RichParagraph {
     QList<TextRun> runs;
     // The format of the paragraph mark: it gives an empty paragraph its height and format.
     CharFormat markFormat;
+    // Shown as a paragraph of its own but read back as the end of the one before it: a box lays
+    // a long paragraph out in parts of this kind.
+    bool continuesPrevious = false;
 
     // The paragraph's characters without formatting.
     QString text() const;

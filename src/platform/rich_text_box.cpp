@@ -167,7 +167,7 @@ qsizetype cutIn(const QString& text, qsizetype from, qsizetype room) {
 }
 
 // The paragraph as parts of at most LongestAppendedParagraph characters, each with its mark
-// format.
+// format, the parts after the first marked as continuing it.
 void appendInParts(QList<RichParagraph>& parts, const RichParagraph& paragraph) {
     RichParagraph part{{}, paragraph.markFormat};
     qsizetype room = RichTextBox::LongestAppendedParagraph;
@@ -177,7 +177,7 @@ void appendInParts(QList<RichParagraph>& parts, const RichParagraph& paragraph) 
             const qsizetype cut = room > 0 ? cutIn(run.text, from, room) : from;
             if (cut > from)
                 part.runs.append({run.text.mid(from, cut - from), run.format});
-            parts.append(std::exchange(part, RichParagraph{{}, paragraph.markFormat}));
+            parts.append(std::exchange(part, RichParagraph{{}, paragraph.markFormat, true}));
             room = RichTextBox::LongestAppendedParagraph;
             from = cut;
         }

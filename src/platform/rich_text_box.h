@@ -48,10 +48,10 @@ public:
     // called after each piece but the last. Qt lays a paragraph out whole, which for a paste of
     // some MiB without a break would hold the window for seconds: a paragraph longer than
     // LongestAppendedParagraph characters goes in as several, each cut after a space near its
-    // end where there is one, as a line would wrap, and Text reads a paragraph break at each
-    // cut. That is a few screens of wrapped text; a word that long is a line running far past
-    // the edge, and a screen of such lines is still quick to lay out anew when the box's width
-    // changes (as it does when the scroll bar first appears).
+    // end where there is one, as a line would wrap; Text, TextRTF and richDocument read the parts
+    // back as the one paragraph they were. That is a few screens of wrapped text; a word that long
+    // is a line running far past the edge, and a screen of such lines is still quick to lay out
+    // anew when the box's width changes (as it does when the scroll bar first appears).
     static constexpr qsizetype LongestAppendedParagraph = 8 * 1024;
     void appendDocument(const RichDocument& document, const std::function<void()>& between = {});
     // The position after the last character, the caret position of "at the end".

@@ -690,17 +690,29 @@ void RichTextBoxTest::aLongParagraphIsAppendedAsSeveral_data() {
         << QList<qsizetype>{6, longest, 1, 5};
 }
 
-// Each character keeps its format wherever the cuts fall, and the parts read the text whole.
+// The box lays a long paragraph out in parts, but each character keeps its format wherever the
+// cuts fall, and the box reads its paragraphs back as they came: a saved dialogue holds no break
+// the sender did not type.
 void RichTextBoxTest::aLongParagraphIsAppendedAsSeveral() {
     QFETCH(RichDocument, appended);
     QFETCH(QList<qsizetype>, lengths);
     RichTextBox box;
     box.appendDocument(appended);
-    const RichDocument shown = box.richDocument();
     QList<qsizetype> shownLengths;
-    for (const RichParagraph& paragraph : shown.paragraphs)
-        shownLengths << paragraph.text().size();
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
+        shownLengths << block.length() - 1;
     QCOMPARE(shownLengths, lengths);
+
+    const RichDocument shown = box.richDocument();
+    QCOMPARE(shown.paragraphs.size(), appended.paragraphs.size());
+    QStringList texts;
+    for (const RichParagraph& paragraph : appended.paragraphs)
+        texts << paragraph.text();
+    QCOMPARE(box.Text(), texts.join(QStringLiteral("\r\n")));
+    QCOMPARE(Rtf::read(QStringView(box.TextRTF())).plainText(), shown.plainText());
+    // What follows a long paragraph is a paragraph of its own again.
+    box.appendDocument(document({paragraph({}), paragraph({{QStringLiteral("next"), arial(9)}})}));
+    QCOMPARE(box.richDocument().paragraphs.size(), appended.paragraphs.size() + 1);
     const auto characterFormats = [](const QList<RichParagraph>& paragraphs) {
         QList<std::pair<QChar, CharFormat>> characters;
         for (const RichParagraph& paragraph : paragraphs)
