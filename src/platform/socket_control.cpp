@@ -187,6 +187,9 @@ qsizetype SocketControl::SendData(const QString& text) {
         fail(ErrorNumber::SocketWrongState, "Wrong connection state for sending: not connected");
     const QByteArray bytes = CodePage::greek().encode(text);
     socket_->write(bytes);
+    // Written only to the socket's buffer, the bytes would leave when control next returns to the
+    // event loop, after the sender has shown its own entry; they leave now.
+    socket_->flush();
     return bytes.size();
 }
 
