@@ -1,17 +1,27 @@
 // Message latency between two copies of the program in one process, from Enter in one copy's
 // command box (the line already typed) to the entry in the other copy's dialogue box (both windows
 // shown), beside a floor measured in the same run. Then a burst of messages sent as fast as the
-// sender can, beside the same number of bare insertions, and one message of 1 MiB beside the same
-// round trip and insertion. The same latencies and burst between two copies in an encrypted chat
-// stand beside those in the clear, and the TLS handshake of a call beside a bare TCP connection on
-// the same loopback.
+// sender can, and one message of 1 MiB, each beside its floor. The same latencies and burst
+// between two copies in an encrypted chat stand beside those in the clear, and the TLS handshake
+// of a call beside a bare TCP connection on the same loopback.
 //
-// Floor: a raw QTcpSocket round trip of the same bytes, then the entry's two runs inserted into a
-// shown QTextEdit in one edit block, the caret left at the end and only scrolled to; Qt merges
-// the repaints of a burst's insertions into one when the event loop runs at its end.
+// Each floor is the cheapest honest way to do the same work: a command box, a sending and a
+// receiving dialogue box, shown QTextEdits of the copies' sizes and font with their paragraphs
+// left to right and no undo, as the copies' own, joined by a raw loopback connection. An entry is
+// its label and its text in the entry's formats, in one edit block, the caret left at the end and
+// only scrolled to; an arriving message is inserted as its last byte is read, and Qt merges the
+// repaints whenever the event loop runs.
+// - latency: the line's bytes written and flushed, the entry inserted into the sending box, the
+//   command box emptied, then the entry inserted into the receiving box;
+// - receiving copy only: the bytes written, the entry inserted into a receiving box of its own;
+// - burst: each line put into the command box, its bytes written to the socket's buffer, the entry
+//   inserted into the sending box and the command box emptied; each entry then inserted into the
+//   receiving box as it arrives;
+// - one 1 MiB message: as a latency, with the paste's text as the entry.
 #include "bench_copy.h"
 #include "bench_result.h"
 #include "connection/encryption.h"
+#include "floor_format.h"
 #include "platform/rich_text_box.h"
 #include "platform/socket_control.h"
 #include "resident_memory.h"
@@ -25,7 +35,11 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,85 +53,164 @@ double percentile(std::vector<double> values, double fraction) {
     return values[at];
 }
 
-void insertEntry(QTextEdit& edit, const QString& label, const QString& text) {
+QTextCharFormat runFormat(const char* font, double points) {
+    CharFormat format;
+    format.fontName = QString::fromLatin1(font);
+    format.size = points;
+    format.color = 0;
+    return floorFormat(format);
+}
+
+void insertEntry(QTextEdit& edit, const QString& text) {
+    static const QTextCharFormat label = runFormat("Arial", 8);
+    static const QTextCharFormat typed = runFormat("Tahoma", 8);
     QTextCursor cursor(edit.document());
     // Inside the edit block the move to the end lays nothing out.
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
     if (!edit.document()->isEmpty())
         cursor.insertBlock();
-    QTextCharFormat labelFormat;
-    labelFormat.setFontFamilies({QStringLiteral("Arial")});
-    labelFormat.setFontPointSize(8);
-    cursor.insertText(label, labelFormat);
-    QTextCharFormat textFormat;
-    textFormat.setFontFamilies({QStringLiteral("Tahoma")});
-    textFormat.setFontPointSize(10);
-    cursor.insertText(text, textFormat);
+    cursor.insertText(QStringLiteral("<Bob>"), label);
+    cursor.insertText(text, typed);
     cursor.endEditBlock();
     // The caret, at the end before the entry, stays there; the entry is scrolled into view.
     edit.ensureCursorVisible();
 }
 
-// The same bytes over a raw loopback connection and back (or only there, for the receiving copy
-// alone), then the same entry inserted.
-struct Floor {
-    QTcpServer server;
-    QTcpSocket client;
-    QTcpSocket* echo = nullptr;
-    bool echoing = true;
-    qsizetype arrived = 0;
-    QTextEdit edit;
+void showLike(QTextEdit& box, const QWidget& copys) {
+    box.setFont(copys.font());
+    QTextOption option = box.document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    box.document()->setDefaultTextOption(option);
+    box.setWordWrapMode(QTextOption::WordWrap);
+    box.setUndoRedoEnabled(false);
+    box.resize(copys.size());
+    box.show();
+    box.moveCursor(QTextCursor::End);
+}
 
-    bool open() {
-        if (!server.listen(QHostAddress::LocalHost, 0))
+// The copies paint a window at most once a frame, so that a single entry is painted after its
+// latency has been measured: the floor's boxes hold their repaints while a latency is measured.
+class PaintsHeld final : public QObject {
+public:
+    void hold() { holding_ = true; }
+
+    void release() {
+        holding_ = false;
+        for (QWidget* box : std::exchange(held_, {})) {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(box, &request);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!holding_ || event->type() != QEvent::UpdateRequest)
             return false;
-        client.connectToHost(QHostAddress::LocalHost, server.serverPort());
-        if (!runUntil([this] { return server.hasPendingConnections(); }))
-            return false;
-        echo = server.nextPendingConnection();
-        QObject::connect(echo, &QTcpSocket::readyRead, echo, [this] {
-            const QByteArray bytes = echo->readAll();
-            arrived += bytes.size();
-            if (echoing)
-                echo->write(bytes);
-        });
-        edit.resize(600, 400);
-        edit.show();
-        edit.moveCursor(QTextCursor::End);
-        if (!runUntil([this] { return client.state() == QAbstractSocket::ConnectedState; }))
-            return false;
-        // Without it a write that follows one the peer has not answered waits for its delayed
-        // acknowledgement.
-        client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        echo->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        held_.push_back(static_cast<QWidget*>(watched));
         return true;
     }
 
+private:
+    bool holding_ = false;
+    std::vector<QWidget*> held_;
+};
+
+// The floors' boxes and connection (see the top of the file).
+struct Floor {
+    struct OnTheWay {
+        qsizetype bytes;
+        QString text;
+        QTextEdit* box;
+    };
+
+    QTcpServer server;
+    QTcpSocket sending;
+    QTcpSocket* receiving = nullptr;
+    PaintsHeld paints;
+    QTextEdit commands;
+    QTextEdit sent;
+    QTextEdit shown;
+    QTextEdit shownAlone;
+    std::deque<OnTheWay> onTheWay;
+    qsizetype arrived = 0;
+
+    bool open(FrmMain& copy) {
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return false;
+        sending.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        if (!runUntil([this] { return server.hasPendingConnections(); }))
+            return false;
+        receiving = server.nextPendingConnection();
+        QObject::connect(receiving, &QTcpSocket::readyRead, receiving, [this] { arrive(); });
+        showLike(commands, *copy.rtbCommands);
+        showLike(sent, *copy.rtbData);
+        showLike(shown, *copy.rtbData);
+        showLike(shownAlone, *copy.rtbData);
+        for (QTextEdit* box : {&commands, &sent, &shown, &shownAlone})
+            box->installEventFilter(&paints);
+        if (!runUntil([this] { return sending.state() == QAbstractSocket::ConnectedState; }))
+            return false;
+        // Without it a write that follows one the peer has not answered waits for its delayed
+        // acknowledgement.
+        sending.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        return true;
+    }
+
+    void arrive() {
+        arrived += receiving->readAll().size();
+        while (!onTheWay.empty() && arrived >= onTheWay.front().bytes) {
+            arrived -= onTheWay.front().bytes;
+            insertEntry(*onTheWay.front().box, onTheWay.front().text);
+            onTheWay.pop_front();
+        }
+    }
+
+    void send(const QByteArray& bytes, const QString& text, bool flushed) {
+        sending.write(bytes);
+        if (flushed)
+            sending.flush();
+        onTheWay.push_back({bytes.size(), text, &shown});
+        insertEntry(sent, text);
+        commands.clear();
+    }
+
     double once(const QByteArray& bytes, const QString& text) {
+        commands.setPlainText(text);
+        settle();
+        paints.hold();
         QElapsedTimer timer;
         timer.start();
-        client.write(bytes);
-        qsizetype received = 0;
-        runUntil([&] {
-            received += client.readAll().size();
-            return received >= bytes.size();
-        });
-        insertEntry(edit, QStringLiteral("<Bob>"), text);
-        return double(timer.nsecsElapsed()) / 1e6;
+        send(bytes, text, true);
+        runUntil([this] { return onTheWay.empty(); });
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        paints.release();
+        return ms;
     }
 
     double oneWay(const QByteArray& bytes, const QString& text) {
-        echoing = false;
-        arrived = 0;
+        settle();
+        paints.hold();
         QElapsedTimer timer;
         timer.start();
-        client.write(bytes);
-        runUntil([&] { return arrived >= bytes.size(); });
-        insertEntry(edit, QStringLiteral("<Bob>"), text);
+        sending.write(bytes);
+        onTheWay.push_back({bytes.size(), text, &shownAlone});
+        runUntil([this] { return onTheWay.empty(); });
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        echoing = true;
+        paints.release();
         return ms;
+    }
+
+    double burst(const std::vector<QByteArray>& wires, const QStringList& lines) {
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            commands.setPlainText(lines.at(i));
+            send(wires.at(std::size_t(i)), lines.at(i), false);
+        }
+        runUntil([this] { return onTheWay.empty(); });
+        return double(timer.nsecsElapsed()) / 1e6;
     }
 };
 
@@ -159,15 +252,27 @@ struct Burst {
     int shown;
 };
 
-Burst burstOf(BenchCopy& from, QTextDocument& shown) {
+Burst burstOf(BenchCopy& from, QTextDocument& shown, const QStringList& lines) {
     settle();
     const int blocksBefore = shown.blockCount();
     QElapsedTimer burst;
     burst.start();
-    for (int i = 0; i < BurstMessages; ++i)
-        from.enter(QStringLiteral("burst message %1").arg(i));
-    runUntil([&] { return shown.blockCount() - blocksBefore >= BurstMessages; });
+    for (const QString& line : lines)
+        from.enter(line);
+    runUntil([&] { return shown.blockCount() - blocksBefore >= lines.size(); });
     return {double(burst.nsecsElapsed()) / 1e6, shown.blockCount() - blocksBefore};
+}
+
+// From the raw peer's write of a line's bytes to its entry in the receiving copy's dialogue box.
+double shownAlone(QTcpSocket& rawPeer, QTextDocument& shown, const QByteArray& wire) {
+    settle();
+    const int before = shown.characterCount();
+    QElapsedTimer timer;
+    timer.start();
+    rawPeer.write(wire);
+    if (!runUntil([&] { return shown.characterCount() > before; }))
+        return -1;
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 // The median of a call's TLS handshake, from Connect to the Connected event (the waiting control
@@ -247,7 +352,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Floor floor;
-    if (!floor.open()) {
+    if (!floor.open(bob.f())) {
         std::fprintf(stderr, "the raw loopback connection did not open\n");
         return 1;
     }
@@ -264,35 +369,44 @@ int main(int argc, char** argv) {
         const QString text = QStringLiteral("message number %1 of the latency run").arg(i);
         bob.type(text);
         const QByteArray wire = bob.f().rtbCommands->TextRTF().toLatin1();
-        settle();
-        floors.push_back(floor.once(wire, text));
-
-        const double plain = oneMessage(bob, shown, text);
-        if (plain < 0) {
-            std::fprintf(stderr, "message %d was not shown\n", i);
-            return 1;
+        // Whatever runs first after the others pays for their traces in the caches: the three
+        // latencies, and the receiving copy with its floor, take turns at going first.
+        const std::array<std::function<bool()>, 3> latencySteps{
+            [&] {
+                floors.push_back(floor.once(wire, text));
+                return true;
+            },
+            [&] {
+                latencies.push_back(oneMessage(bob, shown, text));
+                return latencies.back() >= 0;
+            },
+            [&] {
+                encryptedLatencies.push_back(oneMessage(erin, shownByDave, text));
+                return encryptedLatencies.back() >= 0;
+            },
+        };
+        const std::array<std::function<bool()>, 2> receivingSteps{
+            [&] {
+                oneWayFloors.push_back(floor.oneWay(wire, text));
+                return true;
+            },
+            [&] {
+                receiving.push_back(shownAlone(rawPeer, shownByCarol, wire));
+                return receiving.back() >= 0;
+            },
+        };
+        for (std::size_t step = 0; step < latencySteps.size(); ++step) {
+            if (!latencySteps[(std::size_t(i) + step) % latencySteps.size()]()) {
+                std::fprintf(stderr, "message %d was not shown\n", i);
+                return 1;
+            }
         }
-        latencies.push_back(plain);
-
-        settle();
-        oneWayFloors.push_back(floor.oneWay(wire, text));
-        settle();
-        const int carolBefore = shownByCarol.characterCount();
-        QElapsedTimer timer;
-        timer.start();
-        rawPeer.write(wire);
-        if (!runUntil([&] { return shownByCarol.characterCount() > carolBefore; })) {
-            std::fprintf(stderr, "message %d was not shown by the receiving copy\n", i);
-            return 1;
+        for (std::size_t step = 0; step < receivingSteps.size(); ++step) {
+            if (!receivingSteps[(std::size_t(i) + step) % receivingSteps.size()]()) {
+                std::fprintf(stderr, "message %d was not shown by the receiving copy\n", i);
+                return 1;
+            }
         }
-        receiving.push_back(double(timer.nsecsElapsed()) / 1e6);
-
-        const double encrypted = oneMessage(erin, shownByDave, text);
-        if (encrypted < 0) {
-            std::fprintf(stderr, "message %d was not shown in the encrypted chat\n", i);
-            return 1;
-        }
-        encryptedLatencies.push_back(encrypted);
     }
 
     // A paste of 1 MiB, short lines as a long text has them, sent once.
@@ -302,8 +416,8 @@ int main(int argc, char** argv) {
     paste.chop(1);
     bob.type(paste);
     const QByteArray pasteWire = bob.f().rtbCommands->TextRTF().toLatin1();
-    settle();
     const double pasteFloor = floor.once(pasteWire, paste);
+    bob.type(paste);
     settle();
     const int beforePaste = shown.characterCount();
     QElapsedTimer pasteTimer;
@@ -315,31 +429,28 @@ int main(int argc, char** argv) {
     }
     const double pasteMs = double(pasteTimer.nsecsElapsed()) / 1e6;
 
-    const Burst burst = burstOf(bob, shown);
-    const Burst encryptedBurst = burstOf(erin, shownByDave);
+    QStringList burstLines;
+    std::vector<QByteArray> burstWires;
+    for (int i = 0; i < BurstMessages; ++i) {
+        burstLines.append(QStringLiteral("burst message %1").arg(i));
+        bob.type(burstLines.back());
+        burstWires.push_back(bob.f().rtbCommands->TextRTF().toLatin1());
+    }
+    bob.type(QString());
+    const double burstFloor = floor.burst(burstWires, burstLines);
+    const Burst burst = burstOf(bob, shown, burstLines);
+    const Burst encryptedBurst = burstOf(erin, shownByDave, burstLines);
     const Handshakes handshake = handshakes(50);
 
-    QTextEdit bare;
-    bare.resize(600, 400);
-    bare.show();
-    bare.moveCursor(QTextCursor::End);
-    settle();
-    QElapsedTimer insertions;
-    insertions.start();
-    for (int i = 0; i < BurstMessages; ++i)
-        insertEntry(bare, QStringLiteral("<Bob>"), QStringLiteral("burst message %1").arg(i));
-    QCoreApplication::processEvents();
-    const double insertionsMs = double(insertions.nsecsElapsed()) / 1e6;
-
-    std::printf("(%d messages for the latencies; floor: a raw loopback round trip of the same "
-                "bytes, one way for the receiving copy alone, and a bare insertion of the entry "
-                "in one edit block)\n",
+    std::printf("(%d messages for the latencies; floor: the same bytes over a raw loopback "
+                "connection, each entry inserted in one edit block into a sending and a receiving "
+                "box, or only a receiving box for the receiving copy alone)\n",
                 LatencyMessages);
     printRow({"median latency", percentile(latencies, 0.5), percentile(floors, 0.5), 1.25});
     printRow({"99th percentile latency", percentile(latencies, 0.99), percentile(floors, 0.99), 2});
     printRow({"median, receiving copy only", percentile(receiving, 0.5),
               percentile(oneWayFloors, 0.5), 1.25});
-    printRow({"burst of 10,000 until the last is shown", burst.ms, insertionsMs, 1.5});
+    printRow({"burst of 10,000 until the last is shown", burst.ms, burstFloor, 1.5});
     printRow({"one 1 MiB message, Enter to shown", pasteMs, pasteFloor, 2});
     const bool noneLost = burst.shown == BurstMessages && encryptedBurst.shown == BurstMessages;
     BenchResult::row("message latency", "burst messages shown, in the clear / encrypted",
