@@ -356,6 +356,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the raw loopback connection did not open\n");
         return 1;
     }
+    // The active window answers the input method about every move of its caret: neither the
+    // copies' windows nor the floor's boxes are active, as when a person types elsewhere.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
 
     QTextDocument& shown = *alice.f().rtbData->document();
     QTextDocument& shownByCarol = *carol.f().rtbData->document();
