@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace RichDocumentCursor {
 
@@ -82,23 +83,40 @@ CharFormat toCharFormat(const QTextCharFormat& format, int defaultCharset) {
 
 void insert(QTextCursor& cursor, const RichDocument& document) {
     cursor.beginEditBlock();
-    Inserter inserter(cursor, document);
+    FormatCache formats;
+    Inserter inserter(cursor, document, formats);
     while (inserter.insertSome(std::numeric_limits<qsizetype>::max())) {
     }
     cursor.endEditBlock();
 }
 
-Inserter::Inserter(QTextCursor& cursor, const RichDocument& document)
+QTextCharFormat FormatCache::merged(const QTextCharFormat& insertion, const CharFormat& format) {
+    for (const Made& made : made_) {
+        if (made.format == format && made.insertion == insertion)
+            return made.merged;
+    }
+    QTextCharFormat result = insertion;
+    result.merge(toTextCharFormat(format));
+    Made made{insertion, format, result};
+    if (made_.size() < Kept) {
+        made_.push_back(std::move(made));
+    } else {
+        made_[replacedNext_] = std::move(made);
+        replacedNext_ = (replacedNext_ + 1) % Kept;
+    }
+    return result;
+}
+
+Inserter::Inserter(QTextCursor& cursor, const RichDocument& document, FormatCache& formats)
     : cursor_(cursor)
-    , document_(document) {
+    , document_(document)
+    , formats_(formats) {
     cursor_.removeSelectedText();
     insertionFormat_ = cursor_.charFormat();
 }
 
 QTextCharFormat Inserter::inserted(const CharFormat& format) const {
-    QTextCharFormat result = insertionFormat_;
-    result.merge(toTextCharFormat(format));
-    return result;
+    return formats_.merged(insertionFormat_, format);
 }
 
 bool Inserter::insertSome(qsizetype characters) {

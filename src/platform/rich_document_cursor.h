@@ -4,7 +4,9 @@
 
 #include <QTextCharFormat>
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 class QTextCursor;
 class QTextDocument;
@@ -26,11 +28,31 @@ CharFormat toCharFormat(const QTextCharFormat& format, int defaultCharset);
 // What a run leaves unset it takes from the format at the cursor.
 void insert(QTextCursor& cursor, const RichDocument& document);
 
+// The formats the last runs were inserted with. A dialogue's entries come in a few formats, and
+// making one again (its properties, then its hash when the document looks it up) costs more than
+// the short run it formats; a box that is appended to keeps one for all its appends.
+class FormatCache {
+public:
+    // The insertion format with what the run's format sets itself.
+    QTextCharFormat merged(const QTextCharFormat& insertion, const CharFormat& format);
+
+private:
+    struct Made {
+        QTextCharFormat insertion;
+        CharFormat format;
+        QTextCharFormat merged;
+    };
+    static constexpr std::size_t Kept = 8;
+
+    std::vector<Made> made_;
+    std::size_t replacedNext_ = 0;
+};
+
 // Inserts a document the same way a few paragraphs at a time, each piece where the one before it
 // ended, so that a long one can be laid out between other work.
 class Inserter {
 public:
-    Inserter(QTextCursor& cursor, const RichDocument& document);
+    Inserter(QTextCursor& cursor, const RichDocument& document, FormatCache& formats);
     // Inserts whole paragraphs, at least one, until about that many characters are in; false
     // once the whole document is.
     bool insertSome(qsizetype characters);
@@ -42,6 +64,7 @@ private:
 
     QTextCursor& cursor_;
     const RichDocument& document_;
+    FormatCache& formats_;
     // What a run leaves open (font, size, colour) it takes from where the document goes.
     QTextCharFormat insertionFormat_;
     qsizetype next_ = 0;

@@ -342,7 +342,7 @@ void RichTextBox::appendDocument(const RichDocument& whole, const std::function<
     cursor.beginEditBlock();
     document()->lastBlock().layout()->setCacheEnabled(false);
     cursor.movePosition(QTextCursor::End);
-    RichDocumentCursor::Inserter inserter(cursor, richDocument);
+    RichDocumentCursor::Inserter inserter(cursor, richDocument, appendedFormats_);
     bool more = inserter.insertSome(piece);
     document()->lastBlock().layout()->setCacheEnabled(true);
     cursor.endEditBlock();
@@ -533,7 +533,8 @@ bool RichTextBox::buildInSlices(QTextCursor& cursor, const QString& text,
 
 bool RichTextBox::buildInSlices(QTextCursor& cursor, const RichDocument& content,
                                 const std::function<bool(qint64, qint64)>& going) {
-    RichDocumentCursor::Inserter inserter(cursor, content);
+    RichDocumentCursor::FormatCache formats;
+    RichDocumentCursor::Inserter inserter(cursor, content, formats);
     bool more = !inserter.isDone();
     while (more) {
         if (!going(inserter.paragraphsDone(), content.paragraphs.size()))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ole_color.h"
+#include "rich_document_cursor.h"
 #include "rich_text.h"
 
 #include <QTextEdit>
@@ -125,6 +126,7 @@ private:
     void mergeSelectionFormat(const QTextCharFormat& modifier);
     void noteCursorMoved();
 
+    RichDocumentCursor::FormatCache appendedFormats_;
     int charset_ = 0;
     OleColor backColor_ = OleColors::WindowBackground;
     int reportedPosition_ = 0;

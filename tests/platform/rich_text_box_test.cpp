@@ -176,6 +176,7 @@ private slots:
     void appendDocumentAddsAtTheEnd();
     void aLongParagraphIsAppendedAsSeveral_data();
     void aLongParagraphIsAppendedAsSeveral();
+    void appendedRunTakesWhatItLeavesOpenFromTheEnd();
     void caretAtTheEndShowsTheNewestLine();
     void linesBreakBetweenWordsOnly_data();
     void linesBreakBetweenWordsOnly();
@@ -722,6 +723,22 @@ void RichTextBoxTest::aLongParagraphIsAppendedAsSeveral() {
         return characters;
     };
     QVERIFY(characterFormats(shown.paragraphs) == characterFormats(appended.paragraphs));
+}
+
+// A run without font or size of its own takes those of the text it follows, each time anew: the
+// box keeps the formats it made, and one made after other text is not that of this one.
+void RichTextBoxTest::appendedRunTakesWhatItLeavesOpenFromTheEnd() {
+    const CharFormat open = with({}, [](CharFormat& f) { f.bold = true; });
+    const CharFormat times =
+        with(arial(12), [](CharFormat& f) { f.fontName = QStringLiteral("Times New Roman"); });
+    RichTextBox box;
+    for (const CharFormat& before : {arial(10), times, arial(10)}) {
+        box.appendDocument(
+            document({paragraph({}), paragraph({{QStringLiteral("text"), before}})}));
+        box.appendDocument(document({paragraph({}), paragraph({{QStringLiteral("open"), open}})}));
+        const CharFormat shown = box.richDocument().paragraphs.last().runs.first().format;
+        QCOMPARE(shown, with(before, [](CharFormat& f) { f.bold = true; }));
+    }
 }
 
 // Appending leaves the caret where it was; placing it at the end scrolls the end into view,
