@@ -14,7 +14,8 @@
 // - latency: the line's bytes written and flushed, the entry inserted into the sending box, the
 //   command box emptied, then the entry inserted into the receiving box;
 // - receiving copy only: the bytes written, the entry inserted into a receiving box of its own;
-// - burst: each line put into the command box, its bytes written to the socket's buffer, the entry
+// - burst: each line typed into the command box, its bytes written to the socket's buffer, the
+// entry
 //   inserted into the sending box and the command box emptied; each entry then inserted into the
 //   receiving box as it arrives;
 // - one 1 MiB message: as a latency, with the paste's text as the entry.
@@ -75,6 +76,24 @@ void insertEntry(QTextEdit& edit, const QString& text) {
     cursor.endEditBlock();
     // The caret, at the end before the entry, stays there; the entry is scrolled into view.
     edit.ensureCursorVisible();
+}
+
+// What is typed goes into an empty command box, as a person types it there.
+void typeInto(QTextEdit& commands, const QString& line) {
+    QTextCursor(commands.document()).insertText(line);
+}
+
+// Emptied the cheapest way Qt has: a line by a cursor's removal, a long paste by a new document,
+// which costs a tenth of removing it.
+void empty(QTextEdit& commands) {
+    constexpr int LongPaste = 64 * 1024;
+    if (commands.document()->characterCount() > LongPaste) {
+        commands.clear();
+        return;
+    }
+    QTextCursor cursor(commands.document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
 }
 
 void showLike(QTextEdit& box, const QWidget& copys) {
@@ -172,11 +191,11 @@ struct Floor {
             sending.flush();
         onTheWay.push_back({bytes.size(), text, &shown});
         insertEntry(sent, text);
-        commands.clear();
+        empty(commands);
     }
 
     double once(const QByteArray& bytes, const QString& text) {
-        commands.setPlainText(text);
+        typeInto(commands, text);
         settle();
         paints.hold();
         QElapsedTimer timer;
@@ -206,7 +225,7 @@ struct Floor {
         QElapsedTimer timer;
         timer.start();
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            commands.setPlainText(lines.at(i));
+            typeInto(commands, lines.at(i));
             send(wires.at(std::size_t(i)), lines.at(i), false);
         }
         runUntil([this] { return onTheWay.empty(); });
