@@ -174,10 +174,10 @@ RichDocument read(const QTextDocument& document, int defaultCharset) {
 
 QTextCharFormat formatAtEnd(const QTextDocument& document) {
     const QTextBlock last = document.lastBlock();
-    QTextCharFormat format = last.charFormat();
-    for (auto it = last.begin(); !it.atEnd(); ++it)
-        format = it.fragment().charFormat();
-    return format;
+    QTextBlock::iterator end = last.end();
+    if (end == last.begin())
+        return last.charFormat();
+    return (--end).fragment().charFormat();
 }
 
 QString plainText(const QTextDocument& document, int from, int to) {
