@@ -10,15 +10,16 @@
 // left to right and no undo, as the copies' own, joined by a raw loopback connection. An entry is
 // its label and its text in the entry's formats, in one edit block, the caret left at the end and
 // only scrolled to; an arriving message is inserted as its last byte is read, and Qt merges the
-// repaints whenever the event loop runs.
+// repaints whenever the event loop runs (no window paints while a latency is measured, though:
+// see PaintsHeld).
 // - latency: the line's bytes written and flushed, the entry inserted into the sending box, the
 //   command box emptied, then the entry inserted into the receiving box;
 // - receiving copy only: the bytes written, the entry inserted into a receiving box of its own;
 // - burst: each line typed into the command box, its bytes written to the socket's buffer, the
-// entry
-//   inserted into the sending box and the command box emptied; each entry then inserted into the
-//   receiving box as it arrives;
-// - one 1 MiB message: as a latency, with the paste's text as the entry.
+//   entry inserted into the sending box and the command box emptied; each entry then inserted
+//   into the receiving box as it arrives;
+// - one 1 MiB message: as a latency, with the paste's text as the entry, the windows painting
+//   meanwhile.
 #include "bench_copy.h"
 #include "bench_result.h"
 #include "connection/encryption.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextCursor>
@@ -45,7 +47,7 @@
 
 namespace {
 
-constexpr int LatencyMessages = 1000;
+constexpr int LatencyMessages = 3000;
 constexpr int BurstMessages = 10'000;
 
 double percentile(std::vector<double> values, double fraction) {
@@ -108,35 +110,48 @@ void showLike(QTextEdit& box, const QWidget& copys) {
     box.moveCursor(QTextCursor::End);
 }
 
-// The copies paint a window at most once a frame, so that a single entry is painted after its
-// latency has been measured: the floor's boxes hold their repaints while a latency is measured.
+// A copy paints a window at most once a frame, so that here, where a message follows the one
+// before within a millisecond instead of seconds, one message's repaint would fall into the next
+// one's latency. While a latency is measured no window paints, the floor's boxes no more than the
+// copies' windows; what they were asked to paint is asked again once it is over.
 class PaintsHeld final : public QObject {
 public:
     void hold() { holding_ = true; }
 
     void release() {
         holding_ = false;
-        for (QWidget* box : std::exchange(held_, {})) {
+        for (const QPointer<QWidget>& window : std::exchange(held_, {})) {
+            if (!window)
+                continue;
             QEvent request(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(box, &request);
+            QCoreApplication::sendEvent(window, &request);
         }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!holding_ || event->type() != QEvent::UpdateRequest)
+        if (!holding_ || event->type() != QEvent::UpdateRequest || !watched->isWidgetType())
             return false;
-        held_.push_back(static_cast<QWidget*>(watched));
+        auto* window = static_cast<QWidget*>(watched);
+        if (std::find(held_.begin(), held_.end(), window) == held_.end())
+            held_.emplace_back(window);
         return true;
     }
 
 private:
     bool holding_ = false;
-    std::vector<QWidget*> held_;
+    std::vector<QPointer<QWidget>> held_;
 };
+
+// A single line's latency is measured with the paints held; a long paste takes long enough for
+// its window to be painted meanwhile, as the program lets it be between the paste's pieces.
+enum class Paints { Held, AsTheyCome };
 
 // The floors' boxes and connection (see the top of the file).
 struct Floor {
+    explicit Floor(PaintsHeld& held)
+        : paints(held) {}
+
     struct OnTheWay {
         qsizetype bytes;
         QString text;
@@ -146,7 +161,7 @@ struct Floor {
     QTcpServer server;
     QTcpSocket sending;
     QTcpSocket* receiving = nullptr;
-    PaintsHeld paints;
+    PaintsHeld& paints;
     QTextEdit commands;
     QTextEdit sent;
     QTextEdit shown;
@@ -166,8 +181,6 @@ struct Floor {
         showLike(sent, *copy.rtbData);
         showLike(shown, *copy.rtbData);
         showLike(shownAlone, *copy.rtbData);
-        for (QTextEdit* box : {&commands, &sent, &shown, &shownAlone})
-            box->installEventFilter(&paints);
         if (!runUntil([this] { return sending.state() == QAbstractSocket::ConnectedState; }))
             return false;
         // Without it a write that follows one the peer has not answered waits for its delayed
@@ -194,10 +207,11 @@ struct Floor {
         empty(commands);
     }
 
-    double once(const QByteArray& bytes, const QString& text) {
+    double once(const QByteArray& bytes, const QString& text, Paints held = Paints::Held) {
         typeInto(commands, text);
         settle();
-        paints.hold();
+        if (held == Paints::Held)
+            paints.hold();
         QElapsedTimer timer;
         timer.start();
         send(bytes, text, true);
@@ -253,17 +267,23 @@ bool chat(BenchCopy& waiting, BenchCopy& calling) {
     return runUntil([&] { return waiting.p().IsConnected && calling.p().IsConnected; });
 }
 
-// Enter in one copy until the entry shows in the other, in milliseconds; negative if never.
-double oneMessage(BenchCopy& from, QTextDocument& shown, const QString& text) {
+// Enter in one copy until the entry (more than `longerThan` characters) shows in the other, in
+// milliseconds; negative if never.
+double oneMessage(BenchCopy& from, BenchCopy& to, const QString& text, PaintsHeld& paints,
+                  Paints held = Paints::Held, qsizetype longerThan = 0) {
     from.type(text);
     settle();
+    const QTextDocument& shown = *to.f().rtbData->document();
     const int before = shown.characterCount();
+    if (held == Paints::Held)
+        paints.hold();
     QElapsedTimer timer;
     timer.start();
     from.pressEnter();
-    if (!runUntil([&] { return shown.characterCount() > before; }))
-        return -1;
-    return double(timer.nsecsElapsed()) / 1e6;
+    const bool arrived = runUntil([&] { return shown.characterCount() - before > longerThan; });
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    paints.release();
+    return arrived ? ms : -1;
 }
 
 struct Burst {
@@ -283,15 +303,18 @@ Burst burstOf(BenchCopy& from, QTextDocument& shown, const QStringList& lines) {
 }
 
 // From the raw peer's write of a line's bytes to its entry in the receiving copy's dialogue box.
-double shownAlone(QTcpSocket& rawPeer, QTextDocument& shown, const QByteArray& wire) {
+double shownAlone(QTcpSocket& rawPeer, BenchCopy& to, const QByteArray& wire, PaintsHeld& paints) {
     settle();
+    const QTextDocument& shown = *to.f().rtbData->document();
     const int before = shown.characterCount();
+    paints.hold();
     QElapsedTimer timer;
     timer.start();
     rawPeer.write(wire);
-    if (!runUntil([&] { return shown.characterCount() > before; }))
-        return -1;
-    return double(timer.nsecsElapsed()) / 1e6;
+    const bool arrived = runUntil([&] { return shown.characterCount() > before; });
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    paints.release();
+    return arrived ? ms : -1;
 }
 
 // The median of a call's TLS handshake, from Connect to the Connected event (the waiting control
@@ -347,6 +370,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    PaintsHeld paints;
+    app.installEventFilter(&paints);
     BenchCopy alice(QStringLiteral("Alice"));
     BenchCopy bob(QStringLiteral("Bob"));
     if (!chat(alice, bob)) {
@@ -370,7 +395,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the raw peer was not accepted\n");
         return 1;
     }
-    Floor floor;
+    Floor floor(paints);
     if (!floor.open(bob.f())) {
         std::fprintf(stderr, "the raw loopback connection did not open\n");
         return 1;
@@ -382,7 +407,6 @@ int main(int argc, char** argv) {
     elsewhere.activateWindow();
 
     QTextDocument& shown = *alice.f().rtbData->document();
-    QTextDocument& shownByCarol = *carol.f().rtbData->document();
     QTextDocument& shownByDave = *dave.f().rtbData->document();
     std::vector<double> encryptedLatencies;
     std::vector<double> latencies;
@@ -401,11 +425,11 @@ int main(int argc, char** argv) {
                 return true;
             },
             [&] {
-                latencies.push_back(oneMessage(bob, shown, text));
+                latencies.push_back(oneMessage(bob, alice, text, paints));
                 return latencies.back() >= 0;
             },
             [&] {
-                encryptedLatencies.push_back(oneMessage(erin, shownByDave, text));
+                encryptedLatencies.push_back(oneMessage(erin, dave, text, paints));
                 return encryptedLatencies.back() >= 0;
             },
         };
@@ -415,7 +439,7 @@ int main(int argc, char** argv) {
                 return true;
             },
             [&] {
-                receiving.push_back(shownAlone(rawPeer, shownByCarol, wire));
+                receiving.push_back(shownAlone(rawPeer, carol, wire, paints));
                 return receiving.back() >= 0;
             },
         };
@@ -440,18 +464,12 @@ int main(int argc, char** argv) {
     paste.chop(1);
     bob.type(paste);
     const QByteArray pasteWire = bob.f().rtbCommands->TextRTF().toLatin1();
-    const double pasteFloor = floor.once(pasteWire, paste);
-    bob.type(paste);
-    settle();
-    const int beforePaste = shown.characterCount();
-    QElapsedTimer pasteTimer;
-    pasteTimer.start();
-    bob.pressEnter();
-    if (!runUntil([&] { return shown.characterCount() - beforePaste > paste.size(); })) {
+    const double pasteFloor = floor.once(pasteWire, paste, Paints::AsTheyCome);
+    const double pasteMs = oneMessage(bob, alice, paste, paints, Paints::AsTheyCome, paste.size());
+    if (pasteMs < 0) {
         std::fprintf(stderr, "the paste was not shown whole\n");
         return 1;
     }
-    const double pasteMs = double(pasteTimer.nsecsElapsed()) / 1e6;
 
     QStringList burstLines;
     std::vector<QByteArray> burstWires;
