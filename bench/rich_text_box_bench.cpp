@@ -5,7 +5,7 @@
 // time goes.
 //
 // Floors, in a shown plain QTextEdit with the box's text options (left to right, broken between
-// words):
+// words), each run's Qt format made before the timing, as the box keeps the formats it made:
 // - building: the same runs with their formats inserted by one QTextCursor in one edit block;
 // - appending: each entry's runs with their formats in an edit block of its own, the caret left
 //   at the end, where the insertions take it, and only scrolled to;
@@ -99,17 +99,36 @@ void floorCaretToEnd(QTextEdit& edit) {
     edit.ensureCursorVisible();
 }
 
+// A document with the Qt format of each of its runs made beforehand: the box keeps the formats it
+// made for the runs it appended and gives them again, so the floor makes none while it is timed.
+struct FloorDocument {
+    const RichDocument* document;
+    QList<QList<QTextCharFormat>> formats; // by paragraph, then run
+};
+
+FloorDocument floorDocumentOf(const RichDocument& document) {
+    FloorDocument result{&document, {}};
+    for (const RichParagraph& paragraph : document.paragraphs) {
+        QList<QTextCharFormat>& formats = result.formats.emplace_back();
+        for (const TextRun& run : paragraph.runs)
+            formats.append(floorFormat(run.format));
+    }
+    return result;
+}
+
 // The paragraphs' runs at the cursor, a paragraph break before each but the first.
-void floorInsert(QTextCursor& cursor, const RichDocument& document) {
-    for (qsizetype i = 0; i < document.paragraphs.size(); ++i) {
+void floorInsert(QTextCursor& cursor, const FloorDocument& floorDocument) {
+    const QList<RichParagraph>& paragraphs = floorDocument.document->paragraphs;
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         if (i > 0)
             cursor.insertBlock();
-        for (const TextRun& run : document.paragraphs[i].runs)
-            cursor.insertText(run.text, floorFormat(run.format));
+        const QList<TextRun>& runs = paragraphs[i].runs;
+        for (qsizetype r = 0; r < runs.size(); ++r)
+            cursor.insertText(runs[r].text, floorDocument.formats[i][r]);
     }
 }
 
-void floorAppend(QTextEdit& edit, const RichDocument& document) {
+void floorAppend(QTextEdit& edit, const FloorDocument& document) {
     QTextCursor cursor(edit.document());
     // Inside the edit block the move to the end lays nothing out, and the block appended to keeps
     // no layout cache to throw away.
@@ -160,8 +179,13 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
     };
 
+    const FloorDocument documentFloor = floorDocumentOf(document);
+    QList<FloorDocument> entryFloors;
+    for (const RichDocument& entry : entries)
+        entryFloors.append(floorDocumentOf(entry));
+
     // Fonts and glyphs are loaded once, by neither measurement.
-    floorAppend(floor, document);
+    floorAppend(floor, documentFloor);
     box.setRichDocument(document);
     QApplication::processEvents();
 
@@ -173,7 +197,7 @@ int main(int argc, char* argv[]) {
                      caretToEnd(box);
                  },
                  [&] {
-                     floorAppend(floor, document);
+                     floorAppend(floor, documentFloor);
                      floorCaretToEnd(floor);
                  }));
     printRow("setRichDocument 1 MiB (no parse)", documentRtf.size(),
@@ -184,7 +208,7 @@ int main(int argc, char* argv[]) {
                      caretToEnd(box);
                  },
                  [&] {
-                     floorAppend(floor, document);
+                     floorAppend(floor, documentFloor);
                      floorCaretToEnd(floor);
                  }));
     box.setTextRTF(documentRtf);
@@ -198,7 +222,7 @@ int main(int argc, char* argv[]) {
         }
     };
     const auto floorAppendAll = [&] {
-        for (const RichDocument& entry : entries) {
+        for (const FloorDocument& entry : entryFloors) {
             floorAppend(floor, entry);
             floorCaretToEnd(floor);
         }
@@ -216,7 +240,7 @@ int main(int argc, char* argv[]) {
     }
     box.appendDocument(held);
     caretToEnd(box);
-    floorAppend(floor, held);
+    floorAppend(floor, floorDocumentOf(held));
     floorCaretToEnd(floor);
     QApplication::processEvents();
     const Timing late{secondsOf(appendAll), secondsOf(floorAppendAll)};
