@@ -39,7 +39,9 @@
 namespace {
 
 const std::vector<int> Checkpoints{1000, 10000, 100000};
-constexpr int Measured = 100; // entries timed before each checkpoint
+// Entries timed before each checkpoint: some frames long, so that where the repaints fall moves
+// the mean little.
+constexpr int Measured = 1000;
 
 // A handful of chat lines of a few formats, Greek among them, used in turn.
 std::vector<RichDocument> sampleEntries() {
