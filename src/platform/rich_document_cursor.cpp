@@ -81,6 +81,14 @@ CharFormat toCharFormat(const QTextCharFormat& format, int defaultCharset) {
     return result;
 }
 
+QTextBlockFormat continuing(QTextBlockFormat format, bool continues) {
+    if (continues)
+        format.setProperty(ContinuationProperty, true);
+    else
+        format.clearProperty(ContinuationProperty);
+    return format;
+}
+
 void insert(QTextCursor& cursor, const RichDocument& document) {
     cursor.beginEditBlock();
     FormatCache formats;
@@ -125,12 +133,8 @@ bool Inserter::insertSome(qsizetype characters) {
         const RichParagraph& paragraph = document_.paragraphs.at(next_);
         if (next_ > 0) {
             // A new block takes the format of the one it follows; only a part continues it.
-            QTextBlockFormat blockFormat = cursor_.blockFormat();
-            if (paragraph.continuesPrevious)
-                blockFormat.setProperty(ContinuationProperty, true);
-            else
-                blockFormat.clearProperty(ContinuationProperty);
-            cursor_.insertBlock(blockFormat, this->inserted(paragraph.markFormat));
+            cursor_.insertBlock(continuing(cursor_.blockFormat(), paragraph.continuesPrevious),
+                                this->inserted(paragraph.markFormat));
         } else if (cursor_.block().length() == 1)
             cursor_.setBlockCharFormat(this->inserted(paragraph.markFormat));
         ++next_;

@@ -2,6 +2,7 @@
 
 #include "rich_text.h"
 
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 
 #include <cstddef>
@@ -22,6 +23,10 @@ QTextCharFormat toTextCharFormat(const CharFormat& format);
 QString fontNameOf(const QTextCharFormat& format);
 // Runs without a character set of their own take the box's.
 CharFormat toCharFormat(const QTextCharFormat& format, int defaultCharset);
+
+// The block format of a paragraph that continues the one before it (one part of a long paragraph)
+// or of one that does not.
+QTextBlockFormat continuing(QTextBlockFormat format, bool continues);
 
 // Inserts the paragraphs at the cursor, replacing its selection: a document of n paragraphs adds
 // n - 1 paragraph breaks, the way an edit control takes the final paragraph mark of a document.

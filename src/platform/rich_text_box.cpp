@@ -5,6 +5,7 @@
 #include "file_bytes.h"
 #include "key_ascii.h"
 #include "line_breaks.h"
+#include "paragraph_parts.h"
 #include "rich_document_cursor.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
@@ -70,7 +71,7 @@ bool isEnter(const QKeyEvent& event) {
 // Some tens of milliseconds of layout.
 constexpr qsizetype PieceCharacters = 32 * 1024;
 // A piece holds at least one paragraph, so that no piece is more than twice as long.
-static_assert(RichTextBox::LongestAppendedParagraph <= PieceCharacters);
+static_assert(ParagraphParts::Longest <= PieceCharacters);
 // Some milliseconds of building a document that is not shown.
 constexpr qsizetype BuildCharacters = 4096;
 // The progress of a load in parts of this.
@@ -143,63 +144,13 @@ std::optional<Value> selectionValue(const QTextEdit& box,
     return common ? common : valueOf(cursor.charFormat());
 }
 
-qsizetype lengthOf(const RichParagraph& paragraph) {
-    qsizetype length = 0;
-    for (const TextRun& run : paragraph.runs)
-        length += run.text.size();
-    return length;
-}
-
-bool isLong(const RichParagraph& paragraph) {
-    return lengthOf(paragraph) > RichTextBox::LongestAppendedParagraph;
-}
-
-// Where a part that has room for that many more characters of the text from `from` on ends:
-// after the last space in the second half of the room, as a line would wrap, else where the room
-// ends, but never between the halves of a surrogate pair.
-qsizetype cutIn(const QString& text, qsizetype from, qsizetype room) {
-    const qsizetype end = from + room;
-    const qsizetype half = from + room / 2;
-    const qsizetype space = QStringView(text).sliced(half, end - half).lastIndexOf(u' ');
-    if (space >= 0)
-        return half + space + 1;
-    return text.at(end - 1).isHighSurrogate() ? end - 1 : end;
-}
-
-// The paragraph as parts of at most LongestAppendedParagraph characters, each with its mark
-// format, the parts after the first marked as continuing it.
-void appendInParts(QList<RichParagraph>& parts, const RichParagraph& paragraph) {
-    RichParagraph part{{}, paragraph.markFormat};
-    qsizetype room = RichTextBox::LongestAppendedParagraph;
-    for (const TextRun& run : paragraph.runs) {
-        qsizetype from = 0;
-        while (run.text.size() - from > room) {
-            const qsizetype cut = room > 0 ? cutIn(run.text, from, room) : from;
-            if (cut > from)
-                part.runs.append({run.text.mid(from, cut - from), run.format});
-            parts.append(std::exchange(part, RichParagraph{{}, paragraph.markFormat, true}));
-            room = RichTextBox::LongestAppendedParagraph;
-            from = cut;
-        }
-        if (from < run.text.size())
-            part.runs.append({run.text.mid(from), run.format});
-        room -= run.text.size() - from;
+// The position after the first paragraph break from `from` on, but no further than `limit`.
+qsizetype lineEndAfter(QStringView text, qsizetype from, qsizetype limit) {
+    for (qsizetype at = from; at < limit; ++at) {
+        if (ParagraphParts::isParagraphBreak(text.at(at)))
+            return std::min(limit, at + ParagraphParts::breakLengthAt(text, at));
     }
-    parts.append(std::move(part));
-}
-
-// The document with its long paragraphs cut into parts; nothing when none is long.
-std::optional<RichDocument> withShortParagraphs(const RichDocument& document) {
-    if (std::none_of(document.paragraphs.begin(), document.paragraphs.end(), isLong))
-        return std::nullopt;
-    RichDocument result;
-    for (const RichParagraph& paragraph : document.paragraphs) {
-        if (isLong(paragraph))
-            appendInParts(result.paragraphs, paragraph);
-        else
-            result.paragraphs.append(paragraph);
-    }
-    return result;
+    return limit;
 }
 
 } // namespace
@@ -334,7 +285,7 @@ void RichTextBox::setSelRTF(const QString& rtf) {
 // follow an append use them again. The paragraph before it lets them go as it is laid out anew,
 // so that no more than one paragraph keeps them.
 void RichTextBox::appendDocument(const RichDocument& whole, const std::function<void()>& between) {
-    const std::optional<RichDocument> cut = withShortParagraphs(whole);
+    const std::optional<RichDocument> cut = ParagraphParts::cut(whole);
     const RichDocument& richDocument = cut ? *cut : whole;
     const qsizetype piece = between ? PieceCharacters : std::numeric_limits<qsizetype>::max();
     QTextCursor cursor(document());
@@ -494,13 +445,22 @@ bool RichTextBox::LoadFileInPieces(const QString& path, FileType type,
     fresh->setUndoRedoEnabled(false);
     QTextCursor cursor(fresh.get());
     if (type == FileType::PlainText) {
-        const std::optional<QString> text = TimeSlices::onWorker<QString>(
-            [bytes = std::move(bytes)] { return decodePlainText(bytes); }, reading);
+        const std::optional<PlainText> text = TimeSlices::onWorker<PlainText>(
+            [bytes = std::move(bytes)] {
+                QString decoded = decodePlainText(bytes);
+                QList<ParagraphParts::PlainCut> cuts = ParagraphParts::plainCuts(decoded);
+                return PlainText{std::move(decoded), std::move(cuts)};
+            },
+            reading);
         if (!text || !buildInSlices(cursor, *text, building))
             return false;
     } else {
         const std::optional<RichDocument> content = TimeSlices::onWorker<RichDocument>(
-            [bytes = std::move(bytes)] { return Rtf::read(QByteArrayView(bytes)); }, reading);
+            [bytes = std::move(bytes)] {
+                RichDocument read = Rtf::read(QByteArrayView(bytes));
+                return ParagraphParts::cut(read).value_or(std::move(read));
+            },
+            reading);
         if (!content || !buildInSlices(cursor, *content, building))
             return false;
     }
@@ -510,20 +470,29 @@ bool RichTextBox::LoadFileInPieces(const QString& path, FileType type,
     });
 }
 
-bool RichTextBox::buildInSlices(QTextCursor& cursor, const QString& text,
+bool RichTextBox::buildInSlices(QTextCursor& cursor, const PlainText& content,
                                 const std::function<bool(qint64, qint64)>& going) {
+    const QString& text = content.text;
     qsizetype done = 0;
+    qsizetype nextCut = 0;
     bool more = !text.isEmpty();
     while (more) {
         if (!going(done, text.size()))
             return false;
         cursor.beginEditBlock();
         more = TimeSlices::runSlice([&] {
+            const bool cutAhead = nextCut < content.cuts.size();
+            const qsizetype cutAt = cutAhead ? content.cuts.at(nextCut).at : text.size();
             // Whole lines, so that a CR LF never splits.
-            const qsizetype lineEnd = text.indexOf(u'\n', done + BuildCharacters);
-            const qsizetype end = lineEnd < 0 ? text.size() : lineEnd + 1;
+            const qsizetype end = lineEndAfter(text, done + BuildCharacters, cutAt);
             cursor.insertText(QStringView(text).sliced(done, end - done).toString());
             done = end;
+            if (cutAhead && done == cutAt) {
+                const ParagraphParts::PlainCut cut = content.cuts.at(nextCut++);
+                cursor.insertBlock(
+                    RichDocumentCursor::continuing(cursor.blockFormat(), cut.breakLength == 0));
+                done += cut.breakLength;
+            }
             return done < text.size();
         });
         cursor.endEditBlock();

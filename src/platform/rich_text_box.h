@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ole_color.h"
+#include "paragraph_parts.h"
 #include "rich_document_cursor.h"
 #include "rich_text.h"
 
@@ -46,14 +47,12 @@ public:
     void setSelRTF(const QString& rtf);   // formatted text at the caret, no extra empty line
     // Appends a document at the end without touching the rest; costs the same however long the
     // content already is. A long one goes in and is laid out a piece at a time, with `between`
-    // called after each piece but the last. Qt lays a paragraph out whole, which for a paste of
-    // some MiB without a break would hold the window for seconds: a paragraph longer than
-    // LongestAppendedParagraph characters goes in as several, each cut after a space near its
-    // end where there is one, as a line would wrap; Text, TextRTF and richDocument read the parts
-    // back as the one paragraph they were. That is a few screens of wrapped text; a word that long
-    // is a line running far past the edge, and a screen of such lines is still quick to lay out
-    // anew when the box's width changes (as it does when the scroll bar first appears).
-    static constexpr qsizetype LongestAppendedParagraph = 8 * 1024;
+    // called after each piece but the last. A long paragraph goes in as parts (ParagraphParts);
+    // Text, TextRTF and richDocument read the parts back as the one paragraph they were. A part
+    // is a few screens of wrapped text; a word that long is a line running far past the edge, and
+    // a screen of such lines is still quick to lay out anew when the box's width changes (as it
+    // does when the scroll bar first appears).
+    static constexpr qsizetype LongestAppendedParagraph = ParagraphParts::Longest;
     void appendDocument(const RichDocument& document, const std::function<void()>& between = {});
     // The position after the last character, the caret position of "at the end".
     int endPosition() const;
@@ -115,7 +114,13 @@ protected:
 
 private:
     void replaceContent(const std::function<void(QTextCursor&)>& fill);
-    static bool buildInSlices(QTextCursor& cursor, const QString& text,
+    // A plain-text file's text, and where its long lines are cut.
+    struct PlainText {
+        QString text;
+        QList<ParagraphParts::PlainCut> cuts;
+    };
+
+    static bool buildInSlices(QTextCursor& cursor, const PlainText& content,
                               const std::function<bool(qint64, qint64)>& going);
     static bool buildInSlices(QTextCursor& cursor, const RichDocument& content,
                               const std::function<bool(qint64, qint64)>& going);

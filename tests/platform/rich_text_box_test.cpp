@@ -176,6 +176,8 @@ private slots:
     void appendDocumentAddsAtTheEnd();
     void aLongParagraphIsAppendedAsSeveral_data();
     void aLongParagraphIsAppendedAsSeveral();
+    void aLongLineIsLoadedAsSeveral_data();
+    void aLongLineIsLoadedAsSeveral();
     void appendedRunTakesWhatItLeavesOpenFromTheEnd();
     void caretAtTheEndShowsTheNewestLine();
     void linesBreakBetweenWordsOnly_data();
@@ -723,6 +725,49 @@ void RichTextBoxTest::aLongParagraphIsAppendedAsSeveral() {
         return characters;
     };
     QVERIFY(characterFormats(shown.paragraphs) == characterFormats(appended.paragraphs));
+}
+
+void RichTextBoxTest::aLongLineIsLoadedAsSeveral_data() {
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QString>("lineBreak");
+    QTest::newRow("plain text, CR LF") << true << QStringLiteral("\r\n");
+    QTest::newRow("plain text, LF") << true << QStringLiteral("\n");
+    QTest::newRow("plain text, CR") << true << QStringLiteral("\r");
+    QTest::newRow("rich text") << false << QString();
+}
+
+// A saved dialogue may hold a message of many MiB in one paragraph: loaded, it goes into the box
+// in parts that Qt lays out quickly, and reads back as the lines it was; the line after a long
+// one is a paragraph of its own again.
+void RichTextBoxTest::aLongLineIsLoadedAsSeveral() {
+    QFETCH(bool, plain);
+    QFETCH(QString, lineBreak);
+    const qsizetype longest = RichTextBox::LongestAppendedParagraph;
+    QString words;
+    while (words.size() < 3 * longest)
+        words += QStringLiteral("Καλημέρα, a long paste ");
+    const QStringList lines{QStringLiteral("before"), words, QStringLiteral("after"),
+                            QString(2 * longest + 1, u'w')};
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("long"));
+    RichDocument written;
+    for (const QString& line : lines)
+        written.paragraphs.append(paragraph({{line, arial(10)}}));
+    writeFile(path, plain ? lines.join(lineBreak).toUtf8() : Rtf::write(written).toLatin1());
+
+    RichTextBox box;
+    QVERIFY(box.LoadFileInPieces(
+        path, plain ? RichTextBox::FileType::PlainText : RichTextBox::FileType::RichText,
+        [](qint64, qint64) { return true; }));
+
+    int blocks = 0;
+    for (QTextBlock block = box.document()->begin(); block.isValid();
+         block = block.next(), ++blocks)
+        QVERIFY2(block.length() - 1 <= longest, qPrintable(QString::number(block.length())));
+    QVERIFY(blocks > lines.size());
+    QCOMPARE(box.Text(), lines.join(QStringLiteral("\r\n")));
+    QCOMPARE(box.richDocument().paragraphs.size(), lines.size());
+    QCOMPARE(Rtf::read(QStringView(box.TextRTF())).plainText(), box.richDocument().plainText());
 }
 
 // A run without font or size of its own takes those of the text it follows, each time anew: the
