@@ -197,6 +197,37 @@ private slots:
         QCOMPARE(caller.control.LastEncryptionFailure(), EncryptionFailure::None);
     }
 
+    // Only TLS 1.3 is spoken: a peer that offers no more than TLS 1.2 is turned away on either
+    // side, before anything goes over the connection.
+    void aCallerOfAnOlderTlsIsTurnedAway() {
+        Side waiter(false);
+        QSignalSpy requests(&waiter.control, &SocketControl::ConnectionRequest);
+        QSignalSpy refused(&waiter.control, &SocketControl::CallerRefused);
+        QSslSocket client;
+        OlderTls::prepare(client, TlsIdentity::make());
+        QSignalSpy encrypted(&client, &QSslSocket::encrypted);
+        client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), quint16(listen(waiter.control)));
+        QVERIFY(refused.wait(5000));
+        QCOMPARE(refused.first().first().value<EncryptionFailure>(), EncryptionFailure::Handshake);
+        QCOMPARE(requests.count(), 0);
+        QTRY_COMPARE(client.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(encrypted.count(), 0);
+        QCOMPARE(waiter.control.State(), int(SocketControl::sckListening));
+    }
+
+    void aCallToAnOlderTlsFails() {
+        OlderTls::Server older;
+        Side caller(true);
+        QSignalSpy errors(&caller.control, &SocketControl::Error);
+        QSignalSpy connected(&caller.control, &SocketControl::Connected);
+        call(caller.control, older.port());
+        QVERIFY(errors.wait(5000));
+        QCOMPARE(caller.control.LastEncryptionFailure(), EncryptionFailure::Handshake);
+        QCOMPARE(connected.count(), 0);
+        QVERIFY(!older.encrypted);
+        QVERIFY(!caller.control.IsEncrypted());
+    }
+
     // A TLS client that shows no certificate, or bytes that only begin like TLS.
     void aFailedHandshakeTurnsTheCallerAway_data() {
         QTest::addColumn<bool>("tlsClient");

@@ -3,6 +3,7 @@
 #include "platform/arriving_caller.h"
 #include "platform/tls_setup.h"
 
+#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
 
@@ -103,3 +104,27 @@ void TlsRelay::pass(QSslSocket& from, QSslSocket& to, QByteArray& record) {
     record += bytes;
     to.write(bytes);
 }
+
+namespace OlderTls {
+
+void prepare(QSslSocket& socket, const TlsIdentity& identity) {
+    TlsSetup::prepare(socket, identity);
+    QSslConfiguration configuration = socket.sslConfiguration();
+    configuration.setProtocol(QSsl::TlsV1_2);
+    socket.setSslConfiguration(configuration);
+}
+
+Server::Server()
+    : identity_(TlsIdentity::make())
+    , server_(new CallerServer(this)) {
+    server_->listen(QHostAddress::LocalHost, 0);
+    connect(server_, &QTcpServer::newConnection, this, [this] {
+        auto* caller = static_cast<QSslSocket*>(server_->nextPendingConnection());
+        prepare(*caller, identity_);
+        connect(caller, &QSslSocket::encrypted, this, [this] { encrypted = true; });
+        connect(caller, &QSslSocket::disconnected, caller, &QObject::deleteLater);
+        caller->startServerEncryption();
+    });
+}
+
+} // namespace OlderTls

@@ -71,3 +71,27 @@ private:
     QSslSocket* caller_ = nullptr;
     QSslSocket* waiter_ = nullptr;
 };
+
+// A TLS peer that speaks TLS 1.2 and nothing later, with a certificate of its own: what a copy
+// must turn away, whichever side it is on.
+namespace OlderTls {
+
+void prepare(QSslSocket& socket, const TlsIdentity& identity);
+
+// Listens on 127.0.0.1 with a port the system chooses, and takes each caller through the
+// handshake as a TLS 1.2 server.
+class Server : public QObject {
+    Q_OBJECT
+
+public:
+    Server();
+    quint16 port() const { return server_->serverPort(); }
+    // A caller went through the handshake: it took TLS 1.2.
+    bool encrypted = false;
+
+private:
+    TlsIdentity identity_;
+    QTcpServer* server_;
+};
+
+} // namespace OlderTls
