@@ -1,10 +1,13 @@
 #include "connection/encryption.h"
 #include "connection/known_peers.h"
+#include "platform/arriving_caller.h"
 #include "platform/safety_number.h"
+#include "platform/tls_setup.h"
 #include "relays.h"
 #include "two_copies.h"
 
 #include <QRegularExpression>
+#include <QSslSocket>
 #include <QTcpServer>
 
 #include <sys/stat.h>
@@ -56,6 +59,10 @@ private slots:
     void aNicknameTakenDuringTheChatIsCheckedToo_data();
     void aNicknameTakenDuringTheChatIsCheckedToo();
     void aPeerThatAnswersInTheClearDoesNotAcceptEncryptedCalls();
+    void aPeerOfAnOlderTlsIsTurnedAwayAndTheCopyIsIdle_data();
+    void aPeerOfAnOlderTlsIsTurnedAwayAndTheCopyIsIdle();
+    void aChangedKeyIsAskedAboutBeforeAnythingOfTheChatShows_data();
+    void aChangedKeyIsAskedAboutBeforeAnythingOfTheChatShows();
     void theKeysAreKeptForTheirOwnerOnly();
     void aChatInTheClearMakesNoKey();
     void theSettingGoesByMenuCommandsAndFile_data();
@@ -345,6 +352,117 @@ void EncryptedChatTest::aPeerThatAnswersInTheClearDoesNotAcceptEncryptedCalls() 
     QCOMPARE(bob->prompter.beeps, 1);
     QVERIFY(!bob->p().IsCalling);
     QCOMPARE(bob->f().rtbData->Text(), QString());
+}
+
+void EncryptedChatTest::aPeerOfAnOlderTlsIsTurnedAwayAndTheCopyIsIdle_data() {
+    QTest::addColumn<bool>("waiting");
+    QTest::addColumn<bool>("greek");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("calling") << false << false
+                             << "Remote computer / port: 127.0.0.1 / %1. The encrypted "
+                                "connection could NOT be established.";
+    QTest::newRow("calling, Greek") << false << true
+                                    << "Απομακρυσμένος υπολογιστής / θύρα: 127.0.0.1 / %1. Η "
+                                       "κρυπτογραφημένη σύνδεση ΔΕΝ κατέστη εφικτή.";
+    QTest::newRow("waiting") << true << false
+                             << "Remote computer IP address / Local port: 127.0.0.1 / %1. The "
+                                "encrypted connection could NOT be established.";
+    QTest::newRow("waiting, Greek")
+        << true << true
+        << "Διεύθυνση IP απομακρυσμένου υπολογιστή / Τοπική θύρα: 127.0.0.1 / %1. Η "
+           "κρυπτογραφημένη σύνδεση ΔΕΝ κατέστη εφικτή.";
+}
+
+// A TLS 1.2 peer: Bob's call to one fails, and Alice, waiting, turns one away unasked.
+void EncryptedChatTest::aPeerOfAnOlderTlsIsTurnedAwayAndTheCopyIsIdle() {
+    QFETCH(bool, waiting);
+    QFETCH(bool, greek);
+    QFETCH(QString, line);
+    TestCopy& copy = waiting ? *alice : *bob;
+    copy.p().IsGreek = greek;
+    copy.prompter.beeps = 0;
+    OlderTls::Server server;
+    QSslSocket client;
+    int port = 0;
+    if (waiting) {
+        port = waitFromMenu(copy);
+        OlderTls::prepare(client, TlsIdentity::make());
+        client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), quint16(port));
+    } else {
+        Encryption::setEncryptCalls(copy.p(), true);
+        port = server.port();
+        callFromMenu(copy, port);
+    }
+    QTRY_COMPARE(status(copy), line.arg(port));
+    QCOMPARE(light(copy), OleColors::Red);
+    QCOMPARE(copy.prompter.beeps, 1);
+    QVERIFY(!copy.p().IsWaiting && !copy.p().IsCalling && !copy.p().IsConnected);
+    QCOMPARE(copy.f().sckControl->State(), int(SocketControl::sckClosed));
+    for (const ScriptedPrompter::Record& record : copy.prompter.records())
+        QCOMPARE(record.kind, ScriptedPrompter::Record::Kind::Input);
+    QCOMPARE(copy.f().rtbData->Text(), QString());
+    QVERIFY(!server.encrypted);
+    QTRY_COMPARE(client.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!client.isEncrypted());
+}
+
+void EncryptedChatTest::aChangedKeyIsAskedAboutBeforeAnythingOfTheChatShows_data() {
+    QTest::addColumn<Prompt::Answer>("answer");
+    QTest::newRow("Bob goes on") << Prompt::Answer::Yes;
+    QTest::newRow("Bob stops") << Prompt::Answer::No;
+}
+
+// Someone with a key of its own answers Bob's call as Alice, whom Bob knows by another key, and
+// sends its first message with its greeting: none of it may show before Bob has decided.
+void EncryptedChatTest::aChangedKeyIsAskedAboutBeforeAnythingOfTheChatShows() {
+    QFETCH(Prompt::Answer, answer);
+    const QByteArray aliceKey = SafetyNumber::fingerprint(TlsIdentity::make().certificate);
+    KnownPeers(Encryption::knownPeersPath(bob->p())).remember(QStringLiteral("Alice"), aliceKey);
+    const TlsIdentity impostor = TlsIdentity::make();
+    CallerServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    connect(&server, &QTcpServer::newConnection, this, [&] {
+        auto* socket = static_cast<QSslSocket*>(server.nextPendingConnection());
+        TlsSetup::prepare(*socket, impostor);
+        connect(socket, &QSslSocket::encrypted, socket, [socket] {
+            socket->write(Identification + "SAlice" + '\0' +
+                          "{\\rtf1\\ansi\\ansicpg1253 Pretending\\par}\r\n");
+        });
+        socket->startServerEncryption();
+    });
+    QString dialogueAtWarning = QStringLiteral("not asked");
+    QString nicknameAtWarning;
+    bool connectedAtWarning = true;
+    bob->prompter.whenShown = [&](const ScriptedPrompter::Record& record) {
+        if (record.kind != ScriptedPrompter::Record::Kind::Message)
+            return;
+        dialogueAtWarning = bob->f().rtbData->Text();
+        nicknameAtWarning = bob->f().lblRemoteNickname->text();
+        connectedAtWarning = bob->p().IsConnected;
+    };
+    Encryption::setEncryptCalls(bob->p(), true);
+    callFromMenu(*bob, server.serverPort());
+    bob->prompter.answer(answer);
+    QTRY_VERIFY(bob->prompter.allAnswered());
+    QCOMPARE(bob->prompter.last().title, QStringLiteral("Encrypted chat - Unknown key"));
+    QCOMPARE(dialogueAtWarning, QString());
+    QCOMPARE(nicknameAtWarning, QString());
+    QVERIFY(!connectedAtWarning);
+    if (answer == Prompt::Answer::Yes) {
+        QTRY_COMPARE(lastLine(*bob), QStringLiteral("<Alice>Pretending"));
+        QVERIFY(bob->p().IsConnected);
+        return;
+    }
+    QTRY_VERIFY(status(*bob).endsWith(
+        QStringLiteral("Disconnected: you did not accept the new key of the remote computer.")));
+    QVERIFY(!bob->p().IsConnected && !bob->p().IsCalling);
+    QCOMPARE(light(*bob), OleColors::Red);
+    // What came in the same record as the greeting is dropped with the call.
+    QCOMPARE(bob->f().rtbData->Text(), QString());
+    QVERIFY(logLines(*bob, QStringLiteral("Alice")).isEmpty());
+    QCOMPARE(
+        KnownPeers(Encryption::knownPeersPath(bob->p())).match(QStringLiteral("Alice"), aliceKey),
+        KnownPeers::Match::Same);
 }
 
 void EncryptedChatTest::theKeysAreKeptForTheirOwnerOnly() {
