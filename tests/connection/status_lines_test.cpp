@@ -70,6 +70,78 @@ void StatusLinesTest::everyRowInBothLanguages_data() {
         << QStringLiteral("Remote computer / port: pc.example / 1234. You cancelled the call.")
         << QStringLiteral(
                "Απομακρυσμένος υπολογιστής / θύρα: pc.example / 1234. Ακυρώσατε την κλήση.");
+
+    // The rows of port mapping and of encrypted chats, some with IPv6 addresses.
+    const QStringList ipv6AndPort{QStringLiteral("2001:db8::7"), QStringLiteral("1234")};
+    const QStringList ipv6AndLocalPort{QStringLiteral("2001:db8::7"), QStringLiteral("5000")};
+    QTest::newRow("wait forwarded")
+        << Row::WaitForwarded << QStringList{QStringLiteral("203.0.113.5"), QStringLiteral("5000")}
+        << QStringLiteral("Public address / port: 203.0.113.5 / 5000. Waiting for an incoming "
+                          "call...")
+        << QStringLiteral("Δημόσια διεύθυνση / θύρα: 203.0.113.5 / 5000. Αναμονή για "
+                          "εισερχόμενη κλήση...");
+    QTest::newRow("wait not forwarded: no router")
+        << Row::WaitNotForwardedNoRouter << port
+        << QStringLiteral("Local port: 5000. Waiting for an incoming call; no router answered to "
+                          "open the port.")
+        << QStringLiteral("Τοπική θύρα: 5000. Αναμονή για εισερχόμενη κλήση· κανένας "
+                          "δρομολογητής δεν απάντησε για να ανοίξει την θύρα.");
+    QTest::newRow("wait not forwarded: refused")
+        << Row::WaitNotForwardedRefused << port
+        << QStringLiteral("Local port: 5000. Waiting for an incoming call; the router refused to "
+                          "open the port.")
+        << QStringLiteral("Τοπική θύρα: 5000. Αναμονή για εισερχόμενη κλήση· ο δρομολογητής "
+                          "αρνήθηκε να ανοίξει την θύρα.");
+    QTest::newRow("public address, IPv6")
+        << Row::PublicAddress << QStringList{QStringLiteral("2001:db8::5"), QStringLiteral("5000")}
+        << QStringLiteral("Public address / port: 2001:db8::5 / 5000. Opened by the router.")
+        << QStringLiteral("Δημόσια διεύθυνση / θύρα: 2001:db8::5 / 5000. Την άνοιξε ο "
+                          "δρομολογητής.");
+    QTest::newRow("caller in the clear turned away")
+        << Row::PlainCallerRefused << ipv6AndLocalPort
+        << QStringLiteral("Remote computer IP address / Local port: 2001:db8::7 / 5000. You take "
+                          "encrypted calls only: a call in the clear was turned away.")
+        << QStringLiteral("Διεύθυνση IP απομακρυσμένου υπολογιστή / Τοπική θύρα: 2001:db8::7 / "
+                          "5000. Δέχεστε μόνο κρυπτογραφημένες κλήσεις: μια μη κρυπτογραφημένη "
+                          "κλήση απορρίφθηκε.");
+    QTest::newRow("caller's handshake failed")
+        << Row::CallerHandshakeFailed << ipv6AndLocalPort
+        << QStringLiteral("Remote computer IP address / Local port: 2001:db8::7 / 5000. The "
+                          "encrypted connection could NOT be established.")
+        << QStringLiteral("Διεύθυνση IP απομακρυσμένου υπολογιστή / Τοπική θύρα: 2001:db8::7 / "
+                          "5000. Η κρυπτογραφημένη σύνδεση ΔΕΝ κατέστη εφικτή.");
+    QTest::newRow("the other computer speaks no TLS")
+        << Row::TlsNotSpoken << hostAndPort
+        << QStringLiteral("Remote computer / port: pc.example / 1234. The other computer does not "
+                          "accept encrypted calls.")
+        << QStringLiteral("Απομακρυσμένος υπολογιστής / θύρα: pc.example / 1234. Ο απομακρυσμένος "
+                          "υπολογιστής δεν δέχεται κρυπτογραφημένες κλήσεις.");
+    QTest::newRow("handshake failed")
+        << Row::HandshakeFailed << hostAndPort
+        << QStringLiteral("Remote computer / port: pc.example / 1234. The encrypted connection "
+                          "could NOT be established.")
+        << QStringLiteral("Απομακρυσμένος υπολογιστής / θύρα: pc.example / 1234. Η "
+                          "κρυπτογραφημένη σύνδεση ΔΕΝ κατέστη εφικτή.");
+    QTest::newRow("altered before the chat")
+        << Row::TamperedBeforeChat << hostAndPort
+        << QStringLiteral("Remote computer / port: pc.example / 1234. The data received had been "
+                          "altered on the way and was not shown.")
+        << QStringLiteral("Απομακρυσμένος υπολογιστής / θύρα: pc.example / 1234. Τα δεδομένα που "
+                          "ελήφθησαν είχαν αλλοιωθεί καθ' οδόν και δεν εμφανίσθηκαν.");
+    QTest::newRow("altered during the chat")
+        << Row::Tampered << ipv6AndPort
+        << QStringLiteral("Remote computer IP address / port: 2001:db8::7 / 1234. Disconnected: "
+                          "the data received had been altered on the way and was not shown.")
+        << QStringLiteral("Διεύθυνση IP απομακρυσμένου υπολογιστή / θύρα: 2001:db8::7 / 1234. "
+                          "Αποσυνδέθηκε: τα δεδομένα που ελήφθησαν είχαν αλλοιωθεί καθ' οδόν και "
+                          "δεν εμφανίσθηκαν.");
+    QTest::newRow("new key not accepted")
+        << Row::PeerKeyRefused << ipAndPort
+        << QStringLiteral("Remote computer IP address / port: 10.0.0.7 / 1234. Disconnected: you "
+                          "did not accept the new key of the remote computer.")
+        << QStringLiteral("Διεύθυνση IP απομακρυσμένου υπολογιστή / θύρα: 10.0.0.7 / 1234. "
+                          "Αποσυνδεθήκατε: δεν αποδεχθήκατε το νέο κλειδί του απομακρυσμένου "
+                          "υπολογιστή.");
 }
 
 void StatusLinesTest::everyRowInBothLanguages() {
