@@ -166,25 +166,41 @@ private slots:
     }
 
     void anAddressTooWideForItsLabelIsElidedAndWholeInTheTooltip_data() {
+        const QString address = QStringLiteral("2001:db8:85a3:1234:5678:8a2e:370:7334");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
         QTest::newRow("local") << "lblLocalIP"
-                               << "Local IP address";
+                               << "Local IP address" << address << "2001:"
+                               << "7334";
         QTest::newRow("remote") << "lblRemoteIP"
-                                << "Remote IP address";
+                                << "Remote IP address" << address << "2001:"
+                                << "7334";
+        // The status line keeps its start, which says what the address is.
+        QTest::newRow("status line")
+            << "lblStatus"
+            << "Current status"
+            << QStringLiteral("Remote computer IP address / port: %1 / 65535. Disconnected: the "
+                              "data received had been altered on the way and was not shown.")
+                   .arg(address)
+            << "Remote computer IP address / port: " << QString(QChar(0x2026));
     }
 
     void anAddressTooWideForItsLabelIsElidedAndWholeInTheTooltip() {
         QFETCH(QString, label);
         QFETCH(QString, toolTip);
-        const QString address = QStringLiteral("2001:db8:85a3:1234:5678:8a2e:370:7334");
+        QFETCH(QString, text);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
         auto* shown = copy_->f().findChild<Label*>(label);
         const QString before = shown->text();
-        shown->setText(address);
+        shown->setText(text);
         QVERIFY(shown->isElided());
-        QVERIFY(shown->shownText().startsWith(QStringLiteral("2001:")));
-        QVERIFY(shown->shownText().endsWith(QStringLiteral("7334")));
-        QCOMPARE(shown->shownToolTip(), toolTip + QLatin1Char('\n') + address);
+        QVERIFY(shown->shownText().startsWith(start));
+        QVERIFY(shown->shownText().endsWith(end));
+        QCOMPARE(shown->shownToolTip(), toolTip + QLatin1Char('\n') + text);
         shown->setText(before);
     }
 
