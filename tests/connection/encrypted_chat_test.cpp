@@ -68,6 +68,7 @@ private slots:
     void theSettingGoesByMenuCommandsAndFile_data();
     void theSettingGoesByMenuCommandsAndFile();
     void theSafetyNumberCommandWritesANotice();
+    void theSafetyNumberIsToldInGreekToo();
 
 private:
     // Alice waits, Bob calls Alice through the relay's port; Alice accepts.
@@ -145,6 +146,8 @@ void EncryptedChatTest::theFourSettings() {
                                                QStringLiteral(" from Bob")));
     QTRY_VERIFY(dialogueLines(*bob).contains(QStringLiteral("<Alice>") + Word +
                                              QStringLiteral(" from Alice")));
+    bob->enterLine(QStringLiteral("/me waves"));
+    QTRY_COMPARE(lastLine(*alice), QStringLiteral(" Bob waves"));
     const QByteArray wire = relay.fromCaller + relay.fromWaiter;
     QCOMPARE(wire.contains(Word.toLatin1()), !encrypted);
     QCOMPARE(wire.contains("Parlavox-2000"), !encrypted);
@@ -543,6 +546,30 @@ void EncryptedChatTest::theSafetyNumberCommandWritesANotice() {
     QCOMPARE(bob->f().rtbCommands->Text(), QString());
     // The notice stays on this screen: nothing of it goes to the peer.
     QCOMPARE(bob->f().lblBytesSent->Tag, sent);
+}
+
+void EncryptedChatTest::theSafetyNumberIsToldInGreekToo() {
+    alice->p().IsGreek = true;
+    alice->enterLine(QStringLiteral("/αριθμόςασφαλείας"));
+    QCOMPARE(lastLine(*alice), QStringLiteral(" *** Δεν υπάρχει κρυπτογραφημένη συνομιλία σε "
+                                              "εξέλιξη: αριθμός ασφαλείας υπάρχει μόνο όσο "
+                                              "διαρκεί μία."));
+    Encryption::setEncryptCalls(bob->p(), true);
+    callThrough(quint16(waitFromMenu(*alice)));
+    QVERIFY(bothConnected());
+    const QString number = shownNumber(*bob);
+    QVERIFY(!number.isEmpty());
+    QCOMPARE(lightTip(*alice),
+             QStringLiteral("Κρυπτογραφημένη συνομιλία. Αριθμός ασφαλείας: ") + number);
+    QVERIFY(logLines(*alice, QStringLiteral("Bob"))
+                .first()
+                .endsWith(QStringLiteral("Ενεργός σύνδεση. Κρυπτογραφημένη· αριθμός ασφαλείας: ") +
+                          number));
+    alice->enterLine(QStringLiteral("/safetynumber"));
+    QCOMPARE(lastLine(*alice), QStringLiteral(" *** Αριθμός ασφαλείας της συνομιλίας με το Bob: ") +
+                                   number +
+                                   QStringLiteral(" (ίδιος και στις δύο οθόνες, αν κανείς δεν "
+                                                  "παρεμβάλλεται)"));
 }
 
 QTEST_MAIN(EncryptedChatTest)
