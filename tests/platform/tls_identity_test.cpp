@@ -114,6 +114,18 @@ private slots:
         QCOMPARE(FileBytes::read(path), bytes);
     }
 
+    void aFileOthersCanReadIsNarrowedToItsOwner() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Parlavox.key"));
+        const TlsIdentity first = IdentityFile::loadOrMake(path);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QCOMPARE(modeOf(path), mode_t(0644));
+        const TlsIdentity second = IdentityFile::loadOrMake(path);
+        QCOMPARE(second.certificate, first.certificate);
+        QCOMPARE(modeOf(path), mode_t(0600));
+    }
+
     void aFileWithoutAnIdentityFailsAndStays() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Parlavox.key"));
