@@ -15,10 +15,15 @@ constexpr const char16_t* ExitQuestion = u"Do you really want to shut down the a
 constexpr const char16_t* ExitQuestionGreek = u"Θέλετε πράγματι να κλείσετε την εφαρμογή και να "
                                               u"επιστρέψετε στο περιβάλλον των Windows;";
 
+// A report comes up from what a peer or a timer did as often as from what the person did, and
+// then under their typing: a key already on its way must not shut the program down.
+constexpr Box::Style FailureStyle{Prompt::Buttons::YesNo, Prompt::Icon::Question,
+                                  Prompt::Answer::No, Prompt::Guard::TypeAhead};
+
 constexpr std::array<Box::Row<Id>, 5> table{{
     // %1 the error's number, %2 its description, %3 the program's title, %4 where it happened.
     {Id::Failure,
-     Box::AskNo,
+     FailureStyle,
      u"%3, %4.",
      u"%3, %4.",
      {u"Error condition %1 with the description '%2' has occured.",

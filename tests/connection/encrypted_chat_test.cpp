@@ -239,6 +239,7 @@ void EncryptedChatTest::aManInTheMiddleShowsOtherNumbersAndAKnownPeerIsWarned() 
     QCOMPARE(warning.title, QStringLiteral("Encrypted chat - Unknown key"));
     QCOMPARE(warning.icon, Prompt::Icon::Exclamation);
     QCOMPARE(warning.defaultButton, Prompt::Answer::No);
+    QCOMPARE(warning.guard, Prompt::Guard::TypeAhead);
     QVERIFY(warning.text.startsWith(QStringLiteral("WARNING: the remote computer goes by the "
                                                    "nickname Alice, but its key is not the one")));
     if (answer == Prompt::Answer::No) {

@@ -283,6 +283,8 @@ void RawPeerTest::controlMessageWithoutItsNulIsReported() {
     pausing.write({message, QByteArray()});
     QTRY_VERIFY(alice->prompter.allAnswered());
     QVERIFY(alice->prompter.last().title.endsWith(QStringLiteral(", 209.")));
+    // Sent by the peer while the person may be typing: no key already on its way answers it.
+    QCOMPARE(alice->prompter.last().guard, Prompt::Guard::TypeAhead);
     QCOMPARE(alice->p().RemoteNickname, QStringLiteral("before"));
     QCOMPARE(alice->f().lblStatus->text().endsWith(QStringLiteral("Active connection.")),
              connected);

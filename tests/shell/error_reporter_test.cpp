@@ -97,6 +97,7 @@ private slots:
         QCOMPARE(report.buttons, Prompt::Buttons::YesNo);
         QCOMPARE(report.icon, Prompt::Icon::Question);
         QCOMPARE(report.defaultButton, Prompt::Answer::No);
+        QCOMPARE(report.guard, Prompt::Guard::TypeAhead);
     }
 
     void beforeTheTextsAreAppliedTheTitleBeginsWithTheComma() {
