@@ -67,6 +67,8 @@ Prompt::Answer QtPrompter::messageBox(const QString& text, const QString& title,
     // Word wrapping keeps the box within the screen only where the text may break.
     QMessageBox box(qtIcon(icon), title, LineBreaks::breakableLongWords(text),
                     QMessageBox::NoButton, parent_());
+    // A nickname or a file name in the text that looks like markup is shown as it is written.
+    box.setTextFormat(Qt::PlainText);
     const bool greek = isGreek_();
     std::vector<std::pair<QAbstractButton*, Prompt::Answer>> made;
     for (const Prompt::Answer answer : answersOf(buttons)) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -18,6 +19,7 @@ struct Shown {
     QRect screen;
     QList<QRect> buttons;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Shows the message as the program does and notes where the box and its buttons are.
@@ -29,7 +31,9 @@ Shown showMessage(const QString& text) {
         shown.screen = box.screen()->availableGeometry();
         for (QAbstractButton* button : box.buttons())
             shown.buttons.append(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
-        shown.text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        const QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        shown.text = label->text();
+        shown.format = label->textFormat();
         QMetaObject::invokeMethod(box.buttons().constFirst(), "click", Qt::QueuedConnection);
     });
     prompter.messageBox(text, QStringLiteral("Parlavox, 241."), Prompt::Buttons::YesNo,
@@ -154,6 +158,27 @@ private slots:
         const QString text =
             QStringLiteral("An error occurred:\r\n\r\nThe file C:\\chat\\notes.txt is too large.");
         QCOMPARE(showMessage(text).text, text);
+    }
+
+    // What Qt would take for markup: a peer's nickname, a file name the person typed.
+    void textThatLooksLikeMarkupIsShownAsWritten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a peer's nickname in the key warning")
+            << QStringLiteral("WARNING: the remote computer goes by the nickname "
+                              "<span style=\"font-size:1px\">Eve</span>, but its key is not the "
+                              "one of your earlier chats.");
+        QTest::newRow("a file name in a failure report")
+            << QStringLiteral("Error condition 76 with the description 'Path not found: "
+                              "/home/ann/<b>notes</b>.rtf' has occured.");
+        QTest::newRow("a picture") << QStringLiteral("<img src=\"/etc/hostname\">");
+    }
+
+    void textThatLooksLikeMarkupIsShownAsWritten() {
+        QFETCH(QString, text);
+        QVERIFY(Qt::mightBeRichText(text));
+        const Shown shown = showMessage(text);
+        QCOMPARE(shown.format, Qt::PlainText);
+        QCOMPARE(withoutBreaks(shown.text), text);
     }
 
     void keysTypedBeforeTheQuestionDoNotAnswerIt_data();
