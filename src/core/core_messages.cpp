@@ -13,6 +13,10 @@ constexpr const char16_t* NicknameTitleGreek = u"Ορισμός ψευδωνύμ
 constexpr const char16_t* FontSizeTitle = u"Font size definition";
 constexpr const char16_t* FontSizeTitleGreek = u"Ορισμός μεγέθους γραμματοσειράς";
 
+// Told once only, so a key typed on after the change that failed must not take it away unseen.
+constexpr Box::Style TellOnce{Prompt::Buttons::Ok, Prompt::Icon::Critical, Prompt::Answer::Ok,
+                              Prompt::Guard::TypeAhead};
+
 constexpr std::array<Box::Row<Id>, 5> table{{
     {Id::NicknameAsk,
      Box::Input,
@@ -41,7 +45,7 @@ constexpr std::array<Box::Row<Id>, 5> table{{
      {u"The font size must be between %1 and %2 inclusive."},
      {u"Το μέγεθος της γραμματοσειράς πρέπει να είναι μεταξύ του %1 και του %2."}},
     {Id::SettingsCannotSave,
-     Box::Refuse,
+     TellOnce,
      u"Saving settings",
      u"Αποθήκευση ρυθμίσεων",
      {u"Your settings cannot be saved in the file '%1'.",

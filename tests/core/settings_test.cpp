@@ -293,6 +293,7 @@ private slots:
         QCOMPARE(told.text, cannotSaveText(copy.settingsPath()));
         QCOMPARE(told.buttons, Prompt::Buttons::Ok);
         QCOMPARE(told.icon, Prompt::Icon::Critical);
+        QCOMPARE(told.guard, Prompt::Guard::TypeAhead);
         QVERIFY(!p.isEnded());
         QCOMPARE(p.UseDateStamp, dateStamp);
         QVERIFY(!p.UseTimeStamp);
