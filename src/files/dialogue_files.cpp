@@ -29,20 +29,16 @@ RichTextBox::FileType fileTypeOf(const QString& extension) {
 }
 
 QString filterOf(const QString& extension, bool greek) {
-    if (isPlainText(extension))
-        return greek ? QStringLiteral("Έγγραφο κειμένου (*.txt)|*.txt")
-                     : QStringLiteral("Text document (*.txt)|*.txt|");
-    return greek ? QStringLiteral("Μορφή εμπλουτισμένου κειμένου (*.rtf)|*.rtf")
-                 : QStringLiteral("Rich text format (*.rtf)|*.rtf");
+    return FileMessages::text(isPlainText(extension) ? FileMessages::Text::PlainTextFilter
+                                                     : FileMessages::Text::RichTextFilter,
+                              greek);
 }
 
 QString dialogTitle(Direction direction, const QString& extension, bool greek) {
-    const QString start =
-        direction == Direction::Load
-            ? (greek ? QStringLiteral("Φόρτωμα διαλόγου ως ") : QStringLiteral("Load dialogue as "))
-            : (greek ? QStringLiteral("Αποθήκευση διαλόγου ως ")
-                     : QStringLiteral("Save dialogue as "));
-    return start + extension.toUpper();
+    return FileMessages::text(direction == Direction::Load ? FileMessages::Text::LoadTitle
+                                                           : FileMessages::Text::SaveTitle,
+                              greek) +
+           extension.toUpper();
 }
 
 QString mebibytesAtMost() {
@@ -80,8 +76,7 @@ std::optional<QString> pickFile(Parlavox& p, CommonDialogs& dialogs, Direction d
 void loadInPieces(Parlavox& p, const QString& path, const QString& extension,
                   RichTextBox& rtbData) {
     const std::unique_ptr<Progress> progress =
-        p.prompter().progress(p.IsGreek ? QStringLiteral("Φόρτωμα του διαλόγου...")
-                                        : QStringLiteral("Loading the dialogue..."),
+        p.prompter().progress(FileMessages::text(FileMessages::Text::Loading, p.IsGreek),
                               dialogTitle(Direction::Load, extension, p.IsGreek));
     const QScopedValueRollback<bool> growing(p.dialogueGrowing, true);
     rtbData.LoadFileInPieces(path, fileTypeOf(extension), [&](qint64 done, qint64 total) {

@@ -164,10 +164,39 @@ constexpr std::array<Box::Row<Id>, 13> table{{
 static_assert(Box::inIdOrder(table), "the table is looked up by id");
 static_assert(Box::translated(table), "every box has its English and its Greek");
 
+struct Entry {
+    Text which;
+    const char16_t* english;
+    const char16_t* greek;
+};
+
+// The English plain text filter ends in one more bar, as a filter list may; the file dialog lists
+// it as it lists the Greek one.
+constexpr Entry entries[] = {
+    {Text::LoadTitle, u"Load dialogue as ", u"Φόρτωμα διαλόγου ως "},
+    {Text::SaveTitle, u"Save dialogue as ", u"Αποθήκευση διαλόγου ως "},
+    {Text::PlainTextFilter, u"Text document (*.txt)|*.txt|", u"Έγγραφο κειμένου (*.txt)|*.txt"},
+    {Text::RichTextFilter, u"Rich text format (*.rtf)|*.rtf",
+     u"Μορφή εμπλουτισμένου κειμένου (*.rtf)|*.rtf"},
+    {Text::Loading, u"Loading the dialogue...", u"Φόρτωμα του διαλόγου..."},
+    {Text::LogFolderTitle, u"Select the folder that will hold the logs of your dialogues",
+     u"Επιλέξτε τον φάκελλο στον οποίο θα καταγράφονται οι διάλογοί σας"},
+    {Text::MacrosFolderTitle, u"Select the folder that will hold your macros",
+     u"Επιλέξτε τον φάκελλο που θα περιέχει τις μακροεντολές σας"},
+};
+
 } // namespace
 
 Prompt::Answer show(Parlavox& p, Id id, const QStringList& values) {
     return Box::show(p, Box::find(table, id), values);
+}
+
+QString text(Text which, bool greek) {
+    for (const Entry& entry : entries) {
+        if (entry.which == which)
+            return QString::fromUtf16(greek ? entry.greek : entry.english);
+    }
+    return {};
 }
 
 } // namespace FileMessages

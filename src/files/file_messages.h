@@ -8,7 +8,8 @@
 class Parlavox;
 
 // The message boxes of the log and macros folders, of dialogue logging and of loading and
-// saving the dialogue, in English and Greek.
+// saving the dialogue, and the texts of the file and folder dialogs they lead to, in English and
+// Greek.
 namespace FileMessages {
 
 enum class Id {
@@ -30,5 +31,19 @@ enum class Id {
 // Shows a message box in the interface language; the values fill %1, %2, … of its title and
 // text.
 Prompt::Answer show(Parlavox& p, Id id, const QStringList& values = {});
+
+// The titles and filters of the dialogue's file dialogs, the load's progress text and the titles
+// of the folder dialogs.
+enum class Text {
+    LoadTitle, // the format's extension follows
+    SaveTitle, // the format's extension follows
+    PlainTextFilter,
+    RichTextFilter,
+    Loading,
+    LogFolderTitle,
+    MacrosFolderTitle,
+};
+
+QString text(Text which, bool greek);
 
 } // namespace FileMessages

@@ -14,11 +14,11 @@
 namespace {
 
 // Asks for a folder starting in the current one (or the program's); cancelling keeps the folder.
-void chooseFolder(Parlavox& p, QString& folder, const QString& englishTitle,
-                  const QString& greekTitle, const Settings::Key& key) {
+void chooseFolder(Parlavox& p, QString& folder, FileMessages::Text title,
+                  const Settings::Key& key) {
     FolderDialogRequest request;
     request.initialFolder = FolderExists(folder) ? folder : p.programFolder();
-    request.title = p.IsGreek ? greekTitle : englishTitle;
+    request.title = FileMessages::text(title, p.IsGreek);
     const std::optional<QString> chosen = p.dialogs().chooseFolder(request);
     if (!chosen)
         return;
@@ -47,19 +47,13 @@ void LogFolderAction(Parlavox& p) {
             FileMessages::show(p, FileMessages::Id::LogFolderInUse);
             return;
         }
-        chooseFolder(p, p.LogFolder,
-                     QStringLiteral("Select the folder that will hold the logs of your dialogues"),
-                     QStringLiteral("Επιλέξτε τον φάκελλο στον οποίο θα καταγράφονται οι "
-                                    "διάλογοί σας"),
-                     Settings::LogFolder);
+        chooseFolder(p, p.LogFolder, FileMessages::Text::LogFolderTitle, Settings::LogFolder);
     });
 }
 
 void MacrosFolderAction(Parlavox& p) {
     RunHandler(p, "244", Closing::Focus, [&] {
-        chooseFolder(p, p.MacrosFolder,
-                     QStringLiteral("Select the folder that will hold your macros"),
-                     QStringLiteral("Επιλέξτε τον φάκελλο που θα περιέχει τις μακροεντολές σας"),
+        chooseFolder(p, p.MacrosFolder, FileMessages::Text::MacrosFolderTitle,
                      Settings::MacrosFolder);
     });
 }
