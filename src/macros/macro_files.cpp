@@ -57,11 +57,3 @@ QStringList MacroNames(const Parlavox& p) {
     std::sort(names.begin(), names.end(), MacroListOrder());
     return names;
 }
-
-QString ForbiddenCharactersLine(bool greek) {
-    const QString listed = QStringLiteral("  \\  /  :  *  ?  \"  <  >  |  .  ");
-    if (greek)
-        return QStringLiteral("Αποφύγετε την χρήση των χαρακτήρων") + listed +
-               QStringLiteral("και το κενό.");
-    return QStringLiteral("Avoid using the characters") + listed + QStringLiteral("and the space.");
-}

@@ -27,5 +27,3 @@ private:
 };
 // The names of the macros in the macros folder, in the macro list's order.
 QStringList MacroNames(const Parlavox& p);
-// The line the name prompts end with: the characters a macro name may not hold.
-QString ForbiddenCharactersLine(bool greek);

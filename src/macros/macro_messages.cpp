@@ -2,7 +2,6 @@
 
 #include "core/message_box.h"
 #include "core/parlavox.h"
-#include "macros/macro_files.h"
 
 #include <array>
 
@@ -147,6 +146,14 @@ static_assert(Box::inIdOrder(table), "the table is looked up by id");
 static_assert(Box::translated(table), "every box has its English and its Greek");
 
 } // namespace
+
+QString ForbiddenCharactersLine(bool greek) {
+    const QString listed = QStringLiteral("  \\  /  :  *  ?  \"  <  >  |  .  ");
+    if (greek)
+        return QStringLiteral("Αποφύγετε την χρήση των χαρακτήρων") + listed +
+               QStringLiteral("και το κενό.");
+    return QStringLiteral("Avoid using the characters") + listed + QStringLiteral("and the space.");
+}
 
 Prompt::Answer show(Parlavox& p, Id id, const QString& name) {
     return Box::show(p, Box::find(table, id), {name});

@@ -36,5 +36,7 @@ Prompt::Answer show(Parlavox& p, Id id, const QString& name = {});
 // Shows an input box in the interface language; the name fills %1 of its text and the line of
 // the characters a name may not hold fills %2. Cancel answers the empty text.
 QString ask(Parlavox& p, Id id, const QString& defaultAnswer, const QString& name = {});
+// The line the name prompts end with: the characters a macro name may not hold.
+QString ForbiddenCharactersLine(bool greek);
 
 } // namespace MacroMessages

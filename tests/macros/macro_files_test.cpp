@@ -2,6 +2,7 @@
 
 #include "core/parlavox.h"
 #include "file_content.h"
+#include "macros/macro_messages.h"
 #include "test_copy.h"
 
 #include <QDir>
@@ -92,10 +93,10 @@ private slots:
     }
 
     void theForbiddenCharactersLine() {
-        QCOMPARE(ForbiddenCharactersLine(false),
+        QCOMPARE(MacroMessages::ForbiddenCharactersLine(false),
                  QStringLiteral("Avoid using the characters  \\  /  :  *  ?  \"  <  >  |  .  "
                                 "and the space."));
-        QCOMPARE(ForbiddenCharactersLine(true),
+        QCOMPARE(MacroMessages::ForbiddenCharactersLine(true),
                  QStringLiteral("Αποφύγετε την χρήση των χαρακτήρων  \\  /  :  *  ?  \"  <  >  |"
                                 "  .  και το κενό."));
     }
