@@ -9,7 +9,6 @@
 #include "core/typing_format.h"
 #include "platform/locale_services.h"
 #include "platform/rich_text_box.h"
-#include "shell/frm_main.h"
 
 namespace {
 
@@ -48,11 +47,4 @@ void CommandFontSize(Parlavox& p, SocketControl& socket, RichTextBox& dialogue,
         }
         commands.setFocus();
     });
-}
-
-void FontSizeMenuAction(Parlavox& p) {
-    FrmMain& f = p.frmMain();
-    p.CommandArgument = QStringLiteral("/SIZE");
-    p.DialogueEntry.clear();
-    CommandFontSize(p, *f.sckControl, *f.rtbData, *f.rtbCommands, false);
 }

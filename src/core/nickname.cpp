@@ -45,10 +45,3 @@ void CommandNick(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, Rich
         commands.setFocus();
     });
 }
-
-void NickMenuAction(Parlavox& p) {
-    FrmMain& f = p.frmMain();
-    p.CommandArgument = QStringLiteral("/NICK");
-    p.DialogueEntry.clear();
-    CommandNick(p, *f.sckControl, *f.rtbData, *f.rtbCommands, false);
-}

@@ -5,8 +5,7 @@ class RichTextBox;
 class SocketControl;
 
 // "/NICK": the nickname after the keyword, or asked for until it has 1 to 32 characters; stored,
-// shown and told to the peer while connected.
+// shown and told to the peer while connected. mnuToolsNick runs the bare keyword: it always asks,
+// preset with the current nickname.
 void CommandNick(Parlavox& p, SocketControl& socket, RichTextBox& dialogue, RichTextBox& commands,
                  bool clear);
-// mnuToolsNick: always asks, preset with the current nickname.
-void NickMenuAction(Parlavox& p);
