@@ -317,14 +317,9 @@ void RunMenuItem(Parlavox& p, const CommandRow& row) {
 
 const std::vector<MainWindowDesign::MenuItem>& menuItems() {
     static const std::vector<MainWindowDesign::MenuItem> table = [] {
-        const std::vector<MainWindowDesign::MenuItem> titles{{"mnuFile", {}, 31010, false},
-                                                             {"mnuComm", {}, 33010, false},
-                                                             {"mnuFormat", {}, 35010, false},
-                                                             {"mnuTools", {}, 37010, false},
-                                                             {"mnuHelp", {}, 39010, false}};
         std::vector<MainWindowDesign::MenuItem> items;
-        for (const MainWindowDesign::MenuItem& title : titles) {
-            items.push_back(title);
+        for (const MainWindowDesign::MenuTitle& title : MainWindowDesign::menuTitles()) {
+            items.push_back({title.name, {}, title.helpNumber, false});
             for (const CommandRow& row : commandRows()) {
                 if (!row.menu.name || !QByteArray(row.menu.name).startsWith(title.name))
                     continue;

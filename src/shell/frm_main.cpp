@@ -17,7 +17,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <map>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -171,20 +171,20 @@ void FrmMain::placeElements(const QWidget& client) {
 
 void FrmMain::buildMenus() {
     QMenu* current = nullptr;
-    std::map<QString, QMenu*> menus;
-    static const QStringList menuTitles{QStringLiteral("mnuFile"), QStringLiteral("mnuComm"),
-                                        QStringLiteral("mnuFormat"), QStringLiteral("mnuTools"),
-                                        QStringLiteral("mnuHelp")};
     for (const MainWindowDesign::MenuItem& item : menu_) {
         if (!item.name) {
             current->addSeparator();
             continue;
         }
         const QString name = QLatin1String(item.name);
-        if (menuTitles.contains(name)) {
+        const std::vector<MainWindowDesign::MenuTitle>& titles = MainWindowDesign::menuTitles();
+        const auto title = std::find_if(titles.begin(), titles.end(), [&](const auto& candidate) {
+            return name == QLatin1String(candidate.name);
+        });
+        if (title != titles.end()) {
             current = menuBar()->addMenu(QString());
             current->setObjectName(name);
-            menus[name] = current;
+            this->*title->element = current;
             continue;
         }
         QAction* action = current->addAction(QString());
@@ -194,11 +194,6 @@ void FrmMain::buildMenus() {
         if (item.element)
             this->*item.element = action;
     }
-    mnuFile = menus.at(QStringLiteral("mnuFile"));
-    mnuComm = menus.at(QStringLiteral("mnuComm"));
-    mnuFormat = menus.at(QStringLiteral("mnuFormat"));
-    mnuTools = menus.at(QStringLiteral("mnuTools"));
-    mnuHelp = menus.at(QStringLiteral("mnuHelp"));
 }
 
 void FrmMain::unloadFromCode() {

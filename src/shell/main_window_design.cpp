@@ -1,6 +1,7 @@
 #include "main_window_design.h"
 
 #include "platform/form_design.h"
+#include "shell/frm_main.h"
 
 namespace MainWindowDesign {
 
@@ -43,6 +44,15 @@ const std::vector<Element>& elements() {
 
 const Element& element(const QString& name) {
     return FindElement(elements(), name);
+}
+
+const std::vector<MenuTitle>& menuTitles() {
+    static const std::vector<MenuTitle> table{{"mnuFile", 31010, &FrmMain::mnuFile},
+                                              {"mnuComm", 33010, &FrmMain::mnuComm},
+                                              {"mnuFormat", 35010, &FrmMain::mnuFormat},
+                                              {"mnuTools", 37010, &FrmMain::mnuTools},
+                                              {"mnuHelp", 39010, &FrmMain::mnuHelp}};
+    return table;
 }
 
 } // namespace MainWindowDesign

@@ -10,6 +10,7 @@
 
 class FrmMain;
 class QAction;
+class QMenu;
 
 // The main window as designed: client area, elements and menu bar, in twips.
 namespace MainWindowDesign {
@@ -37,7 +38,15 @@ struct MenuItem {
     QAction* FrmMain::*element = nullptr; // the window's member that holds the item, if any
 };
 
+// The menu bar's titles in order; every item sits under the title its name begins with.
+struct MenuTitle {
+    const char* name;
+    int helpNumber;
+    QMenu* FrmMain::*element;
+};
+
 const std::vector<Element>& elements();
 const Element& element(const QString& name);
+const std::vector<MenuTitle>& menuTitles();
 
 } // namespace MainWindowDesign
