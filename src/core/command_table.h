@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/command.h"
 #include "shell/main_window_design.h"
 
 #include <QString>
@@ -7,30 +8,6 @@
 #include <vector>
 
 class Parlavox;
-class RichTextBox;
-class SocketControl;
-
-// How the interpreter runs a keyword's row.
-enum class CommandKind {
-    ClearThen,          // the command box is emptied, then the action runs
-    Procedure,          // a command procedure, with the line as typed
-    CollapsedProcedure, // a command procedure, with the line's runs of spaces collapsed
-    Exit,               // the exit procedure; the copy ends if the person confirmed
-    ActionLine,         // the line is sent and shown as a sentence about the user
-};
-
-using CommandAction = void (*)(Parlavox& p);
-using CommandProcedure = void (*)(Parlavox& p, SocketControl& socket, RichTextBox& dialogue,
-                                  RichTextBox& commands, bool clear);
-
-// One slash command: its English and Greek keyword do the same thing.
-struct Command {
-    QString english;
-    QString greek;
-    CommandKind kind;
-    CommandAction action = nullptr;       // ClearThen
-    CommandProcedure procedure = nullptr; // Procedure, CollapsedProcedure, Exit
-};
 
 // One command as the person reaches it: its menu item and the keywords that do what the item
 // does (a checkable item has one keyword that sets its mark and one that clears it).

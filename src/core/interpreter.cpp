@@ -2,8 +2,8 @@
 
 #include "connection/wire_protocol.h"
 #include "core/collapse_spaces.h"
+#include "core/command.h"
 #include "core/command_line.h"
-#include "core/command_table.h"
 #include "core/dialogue.h"
 #include "core/history.h"
 #include "core/log_categories.h"
