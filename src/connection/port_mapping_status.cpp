@@ -3,17 +3,14 @@
 #include "connection/connection_notice.h"
 #include "connection/port_mapping.h"
 #include "connection/status_lines.h"
+#include "core/log_categories.h"
 #include "core/parlavox.h"
 #include "platform/label.h"
 #include "platform/socket_control.h"
 #include "shell/frm_main.h"
 
-#include <QLoggingCategory>
-
-// Silent unless asked for (QT_LOGGING_RULES="parlavox.portmapping.info=true").
-Q_LOGGING_CATEGORY(lcPortMapping, "parlavox.portmapping", QtWarningMsg)
-
 void ShowPortMappingAnswer(Parlavox& p, const PortMapper::Mapping& mapping) {
+    // At info level: QT_LOGGING_RULES="parlavox.portmapping.info=true" shows it.
     qCInfo(lcPortMapping) << mapping.method << int(mapping.outcome) << mapping.publicAddress
                           << mapping.publicPort << mapping.detail;
     FrmMain& f = p.frmMain();

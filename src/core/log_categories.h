@@ -6,4 +6,5 @@
 // instance "parlavox.wire.debug=true"); only warnings show by default.
 Q_DECLARE_LOGGING_CATEGORY(lcConnection)
 Q_DECLARE_LOGGING_CATEGORY(lcMacros)
+Q_DECLARE_LOGGING_CATEGORY(lcPortMapping)
 Q_DECLARE_LOGGING_CATEGORY(lcWire)
