@@ -1,6 +1,7 @@
 #include "peer_notifications.h"
 
 #include "core/parlavox.h"
+#include "platform/line_breaks.h"
 #include "platform/rtf_reader.h"
 #include "shell/frm_main.h"
 
@@ -20,7 +21,7 @@ QString openLabel(bool greek) {
 
 // A long paste is cut where the notification has room, and says it goes on.
 QString shortened(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(LineBreaks::CrLf, QStringLiteral("\n"));
     if (text.size() <= MaxBodyLength)
         return text;
     text.truncate(MaxBodyLength - 1);
