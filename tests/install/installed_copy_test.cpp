@@ -1,3 +1,4 @@
+#include "file_content.h"
 #include "platform/program_folder.h"
 
 #include <QDir>
@@ -23,11 +24,6 @@ private:
 
     QString prefix() const { return root_.filePath(QStringLiteral("prefix")); }
     QString bin() const { return root_.filePath(QStringLiteral("prefix/bin")); }
-
-    static QString readAll(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
 
     // A folder for the program's user, who may be another user than the test's.
     static void makeFolderFor(const QString& path, const passwd* user) {
@@ -136,7 +132,7 @@ private slots:
 
         // Start-up writes the language it settled on.
         const QString settings = root_.filePath(QStringLiteral("config/parlavox/Parlavox.ini"));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(settings).contains(QLatin1String("Language=0")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(contentOf(settings).contains("Language=0"), 10000);
         QCOMPARE(::kill(pid_t(parlavox.processId()), SIGTERM), 0);
         QVERIFY2(parlavox.waitForFinished(5000), "the program did not end");
         QFile::setPermissions(bin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

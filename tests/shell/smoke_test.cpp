@@ -1,3 +1,5 @@
+#include "file_content.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,11 +13,6 @@ class SmokeTest : public QObject {
     Q_OBJECT
 
 private:
-    static QString readAll(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
 private slots:
     void itStartsWritesItsSettingsAndEndsWithTheSession_data() {
         QTest::addColumn<int>("signalNumber");
@@ -63,8 +60,7 @@ private slots:
         parlavox.start(program.filePath(QStringLiteral("parlavox")), {});
         QVERIFY2(parlavox.waitForStarted(10000), qPrintable(parlavox.errorString()));
 
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(settingsPath).contains(QLatin1String("Language=0")),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(contentOf(settingsPath).contains("Language=0"), 10000);
         QCOMPARE(parlavox.state(), QProcess::Running);
 
         QCOMPARE(::kill(pid_t(parlavox.processId()), signalNumber), 0);
