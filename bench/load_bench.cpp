@@ -3,7 +3,8 @@
 // inserted with one QTextCursor edit block into a document nothing lays out, which a shown
 // QTextEdit of the same text options then takes and lays out at once. Each side runs in a process
 // of its own, so that peak memory compares. A zero-delay timer runs throughout; the longest wait
-// for it is the longest the window went without answering.
+// for it is the longest the window went without answering. Then the same for a dialogue of one
+// entry, a paste of 4 MiB without a line break, which Qt would lay out in one go.
 #include "bench_result.h"
 #include "platform/rich_document_cursor.h"
 #include "platform/rich_text_box.h"
@@ -29,15 +30,36 @@
 namespace {
 
 constexpr int Entries = 100'000;
+constexpr qsizetype PasteCharacters = 4 * 1024 * 1024;
 constexpr int Runs = 3;
 
-RichDocument dialogue() {
+CharFormat labelFormat() {
     CharFormat label;
     label.fontName = QStringLiteral("Arial");
     label.size = 8;
+    return label;
+}
+
+CharFormat textFormat() {
     CharFormat text;
     text.fontName = QStringLiteral("Tahoma");
     text.size = 10;
+    return text;
+}
+
+RichDocument pasted() {
+    QString words;
+    words.reserve(PasteCharacters + 64);
+    for (int i = 0; words.size() < PasteCharacters; ++i)
+        words += QStringLiteral("word %1 of a long paste, Καλημέρα, ").arg(i);
+    return {{RichParagraph{
+        {TextRun{QStringLiteral("<Ann>"), labelFormat()}, TextRun{words, textFormat()}},
+        textFormat()}}};
+}
+
+RichDocument dialogue() {
+    const CharFormat label = labelFormat();
+    const CharFormat text = textFormat();
     RichDocument document;
     for (int i = 0; i < Entries; ++i) {
         const QString line = QStringLiteral("entry %1 of a long saved chat, with a few words more "
@@ -56,9 +78,19 @@ void laidOut(QTextEdit& edit) {
     QCoreApplication::processEvents();
 }
 
+RichDocument content(const QString& kind) {
+    return kind == QStringLiteral("paste") ? pasted() : dialogue();
+}
+
+bool isWhole(const QTextDocument& shown, const QString& kind) {
+    return kind == QStringLiteral("paste") ? shown.characterCount() > PasteCharacters
+                                           : shown.blockCount() >= Entries;
+}
+
 // One side in this process: prints "load ms, longest stall ms, peak KiB".
-int runSide(const QString& side, const QString& path) {
-    const RichDocument floorContent = side == QStringLiteral("floor") ? dialogue() : RichDocument{};
+int runSide(const QString& side, const QString& path, const QString& kind) {
+    const RichDocument floorContent =
+        side == QStringLiteral("floor") ? content(kind) : RichDocument{};
     RichTextBox box;
     QTextEdit bare;
     QTextEdit& shown = side == QStringLiteral("floor") ? bare : box;
@@ -79,10 +111,12 @@ int runSide(const QString& side, const QString& path) {
         if (!file.open(QIODevice::ReadOnly) || file.readAll().isEmpty())
             return 1;
         // Built where nothing lays it out, then shown and laid out at once: Qt's cheapest load.
+        // Without a page size, not even unwrapped as the box takes it.
         auto* const content = new QTextDocument(&bare);
         content->setDefaultFont(bare.document()->defaultFont());
         content->setDefaultTextOption(bare.document()->defaultTextOption());
         content->setUndoRedoEnabled(false);
+        content->setPageSize(QSizeF(0, 0));
         QTextCursor cursor(content);
         RichDocumentCursor::insert(cursor, floorContent);
         bare.setDocument(content);
@@ -94,7 +128,7 @@ int runSide(const QString& side, const QString& path) {
     }
     laidOut(shown);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    if (shown.document()->blockCount() < Entries)
+    if (!isWhole(*shown.document(), kind))
         return 1;
     std::printf("%.1f %lld %lld\n", ms, watch.longest, peakResidentKiB());
     return 0;
@@ -117,9 +151,10 @@ Figures median(const std::vector<Figures>& runs) {
             medianOf(runs, &Figures::peakMiB)};
 }
 
-bool measure(const QString& program, const QString& side, const QString& path, Figures& out) {
+bool measure(const QString& program, const QString& side, const QString& path, const QString& kind,
+             Figures& out) {
     QProcess child;
-    child.start(program, {side, path});
+    child.start(program, {side, path, kind});
     if (!child.waitForFinished(600'000) || child.exitCode() != 0)
         return false;
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
@@ -129,48 +164,70 @@ bool measure(const QString& program, const QString& side, const QString& path, F
     return true;
 }
 
+// Both sides' medians for the kind of dialogue; false when a side did not load it.
+bool compare(const QString& kind, QByteArray& rtf, Figures& program, Figures& floor) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("dialogue.rtf"));
+    QFile file(path);
+    rtf = Rtf::write(content(kind)).toLatin1();
+    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size())
+        return false;
+    file.close();
+    // The sides take turns, so that a change in the machine's load falls on both.
+    std::vector<Figures> programRuns(Runs);
+    std::vector<Figures> floorRuns(Runs);
+    const QString self = QCoreApplication::applicationFilePath();
+    for (int run = 0; run < Runs; ++run) {
+        if (!measure(self, QStringLiteral("program"), path, kind, programRuns[run]) ||
+            !measure(self, QStringLiteral("floor"), path, kind, floorRuns[run]))
+            return false;
+    }
+    program = median(programRuns);
+    floor = median(floorRuns);
+    return true;
+}
+
+BenchResult::Holds quickEnough(double stall) {
+    return stall <= 100 ? BenchResult::Holds::Yes : BenchResult::Holds::No;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    if (argc == 3)
-        return runSide(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("dialogue.rtf"));
-    QFile file(path);
-    const QByteArray rtf = Rtf::write(dialogue()).toLatin1();
-    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size())
+    if (argc == 4)
+        return runSide(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                       QString::fromLocal8Bit(argv[3]));
+    QByteArray rtf;
+    Figures program;
+    Figures floor;
+    QByteArray pasteRtf;
+    Figures pasteProgram;
+    Figures pasteFloor;
+    if (!compare(QStringLiteral("entries"), rtf, program, floor) ||
+        !compare(QStringLiteral("paste"), pasteRtf, pasteProgram, pasteFloor)) {
+        std::fprintf(stderr, "a side did not load the dialogue\n");
         return 1;
-    file.close();
-    // The sides take turns, so that a change in the machine's load falls on both.
-    std::vector<Figures> programRuns(Runs);
-    std::vector<Figures> floorRuns(Runs);
-    for (int run = 0; run < Runs; ++run) {
-        if (!measure(QCoreApplication::applicationFilePath(), QStringLiteral("program"), path,
-                     programRuns[run]) ||
-            !measure(QCoreApplication::applicationFilePath(), QStringLiteral("floor"), path,
-                     floorRuns[run])) {
-            std::fprintf(stderr, "a side did not load the dialogue\n");
-            return 1;
-        }
     }
-    const Figures program = median(programRuns);
-    const Figures floor = median(floorRuns);
-    std::printf("(%d entries, %.1f MB of RTF; medians of %d runs of each side)\n", Entries,
-                double(rtf.size()) / 1e6, Runs);
+    std::printf("(%d entries, %.1f MB of RTF; one entry of %.1f MB of RTF; medians of %d runs of "
+                "each side)\n",
+                Entries, double(rtf.size()) / 1e6, double(pasteRtf.size()) / 1e6, Runs);
     const std::string size = BenchResult::number(double(rtf.size()) / 1e6) + " MB";
     BenchResult::costRow("dialogue load", "load " + size + " until laid out",
                          BenchResult::withUnit(program.ms, "ms"),
                          BenchResult::withUnit(floor.ms, "ms"), program.ms / floor.ms, 1.1);
-    BenchResult::row("dialogue load", "longest event-loop stall",
-                     BenchResult::withUnit(program.stall, "ms"),
-                     BenchResult::withUnit(floor.stall, "ms"), "—", "≤ 100 ms",
-                     program.stall <= 100 ? BenchResult::Holds::Yes : BenchResult::Holds::No);
+    BenchResult::row(
+        "dialogue load", "longest event-loop stall", BenchResult::withUnit(program.stall, "ms"),
+        BenchResult::withUnit(floor.stall, "ms"), "—", "≤ 100 ms", quickEnough(program.stall));
     BenchResult::costRow("dialogue load", "peak resident memory (VmHWM)",
                          BenchResult::withUnit(program.peakMiB, "MiB"),
                          BenchResult::withUnit(floor.peakMiB, "MiB"),
                          program.peakMiB / floor.peakMiB, 1.2);
+    BenchResult::row("dialogue load", "longest stall, one entry of a 4 MiB paste",
+                     BenchResult::withUnit(pasteProgram.stall, "ms"),
+                     BenchResult::withUnit(pasteFloor.stall, "ms"), "—", "≤ 100 ms",
+                     quickEnough(pasteProgram.stall));
     return 0;
 }

@@ -443,6 +443,10 @@ bool RichTextBox::LoadFileInPieces(const QString& path, FileType type,
     fresh->setDefaultTextOption(document()->defaultTextOption());
     fresh->setDocumentMargin(document()->documentMargin());
     fresh->setUndoRedoEnabled(false);
+    // Without a page size of none the document would be laid out, unwrapped, the moment the box
+    // makes its layout, which is as the box takes it, all of it in one go: the box then gives it
+    // its width and it is laid out again anyway, a slice at a time.
+    fresh->setPageSize(QSizeF(0, 0));
     QTextCursor cursor(fresh.get());
     if (type == FileType::PlainText) {
         const std::optional<PlainText> text = TimeSlices::onWorker<PlainText>(
