@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // One row of the benchmark table, printed on a line of its own for bench/bench_table.sh:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Parlavox developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # bench_table.sh OUTPUT_FOLDER BENCHMARK...
 # Runs each benchmark in turn, keeps its whole output in OUTPUT_FOLDER/NAME.txt and gathers its
 # RESULT lines (see bench_result.h) into one Markdown table, printed at the end and written to

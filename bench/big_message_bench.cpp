@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A message as long as a message may be (16 MiB of RTF, short lines as a long paste has them)
 // from a raw peer into a shown copy, beside a floor measured in the same run: the same lines
 // inserted into a shown QTextEdit of the dialogue box's text options in one edit block and laid

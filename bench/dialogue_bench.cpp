@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // dialogue_bench: what an entry costs as the dialogue grows. Entries go into the shown dialogue
 // box through AppendToDialogue (stamps on, logging on), the event loop running after each. Each
 // side runs in a child process of its own, so that their resident memory can be compared.

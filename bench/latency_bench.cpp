@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message latency between two copies of the program in one process, from Enter in one copy's
 // command box (the line already typed) to the entry in the other copy's dialogue box (both windows
 // shown), beside a floor measured in the same run. Then a burst of messages sent as fast as the

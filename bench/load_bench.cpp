@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading a saved dialogue of 100,000 entries into a shown dialogue box, in slices of time as the
 // program does, beside a floor measured in the same run: the same paragraphs in the same formats
 // inserted with one QTextCursor edit block into a document nothing lays out, which a shown

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the start-up benchmark: the cheapest honest way for a Qt program to show a window
 // like Parlavox's, the same elements at fixed places in a main window: a menu bar of five menus
 // holding 35 items, each with its key, 12 of them checkable, and 13 separators; a status panel of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* plain_rtf_text FILE: the plain text of an RTF file in UTF-8, one line per paragraph, the way a
  * plain C program converts it at its cheapest: the file mapped, one pass with a fixed stack of
  * groups, stretches of text decoded in a loop of their own through a table of each byte's UTF-8,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building the rich text box's document, in a shown box, from a 1 MiB RTF document and from
 // 10,000 short chat lines, each beside its floor, run just before it. Every build ends with the
 // caret at the end, which lays the document out up to there, as the program does after loading or

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading (RTF to RichDocument) and writing of a large mixed document and of many short chat
 // lines, each beside its floor, run just before it; figures are medians of several runs, in MB/s
 // of RTF. Then `rtf_convert text` on a saved dialogue of 13 MB beside a plain C converter of the

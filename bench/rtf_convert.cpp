@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // rtf_convert text FILE: the plain text of an RTF file, in UTF-8, one line per paragraph.
 // rtf_convert rtf FILE: the file read and written again by Parlavox's own writer.
 #include "platform/rtf_reader.h"

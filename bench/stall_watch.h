@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The longest wait for a zero-delay timer while it runs: the longest the event loop went

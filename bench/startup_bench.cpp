@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up time of the built program, from the moment it is started to the moment its main
 // window is shown, beside a minimal Qt window with the same elements (bench/minimal_window.cpp)
 // started the same way in the same run. Both programs run unchanged, nothing injected: each is a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How soon a wait is shown (its status line and the yellow light) from the wait command, with the
 // port mapping on while the home router answers slowly or never, beside the same wait with the
 // mapping off, taking turns in one run. Then how long the desktop's own mapper takes to find out

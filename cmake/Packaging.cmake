@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Parlavox developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cpack -G DEB` in a build folder makes a Debian package of what `cmake --install` installs.
 # dpkg-shlibdeps (Debian's dpkg-dev) finds the libraries the program links; what it loads at run
 # time without linking is listed by hand: the platform plugins that show a window, the SVG plugins

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Parlavox developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Warnings are an interface target so that every target opts in the same way.
 add_library(parlavox_warnings INTERFACE)
 target_compile_options(parlavox_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)

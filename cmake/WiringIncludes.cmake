@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Parlavox developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DROOT=<src> -DWIRING=<list file> -DSTAMP=<file> -P WiringIncludes.cmake
 # Fails when a file of the features or the platform includes a header of the wiring; the link of
 # parlavox_features_check catches a call into the wiring, this catches a type or an inline taken

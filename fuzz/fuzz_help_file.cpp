@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a help file, read by the help viewer: the contents page and the topics in the
 // help window, links followed and gone back from, and topics as the What's This popup shows them
 // (rich text in a label). The windows are not shown: showing costs a screen image per input.

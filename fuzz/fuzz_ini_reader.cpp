@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a settings file: the sections and keys it seems to hold are read, one key is
 // written and read back. Nothing may crash; a key written with a well-formed section and key name
 // reads back as written (one line, trimmed); every other key reads as it did before the write;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes a peer may give as its nickname in a greeting (up to the NUL that ends it, read in the
 // Greek code page as the wire is), made into the chat's log file name and path. The file name is
 // never empty and never hidden, holds no control character and no separator, fits the 255 bytes a

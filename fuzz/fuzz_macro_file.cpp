@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any macro name typed as "/name" and any bytes as that macro's file, through the name check, the
 // macro's path and its loading into a rich text box. Beside the file the input writes, the macros
 // folder holds a macro, a link to it, a link leading out of the folder, a broken link, a folder, a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a dialogue saved in plain text (UTF-8, or the Greek code page of older files),
 // loaded into a rich text box, saved again as plain text and as rich text and loaded back.
 // Nothing may crash, and the text must survive both round trips unchanged.

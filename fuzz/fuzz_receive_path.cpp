@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes a peer may send, in any pieces and with any pauses between them, carried through the
 // copy's own receive path: the socket's DataArrival event, the arrival pump and its receive
 // buffer, the data-arrival handling and the dialogue box, then the peer goes (the Closed event).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes read as RTF, written by our writer and read again: nothing may crash, what the reader
 // gives must show the same after the writer, a second pass must change nothing, and the text
 // alone, read as it is found, must be the document's.

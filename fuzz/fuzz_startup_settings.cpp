@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as Parlavox.ini, then the copy's start-up: the load reads every setting with its
 // default and checks, and the continuation applies the typing format and asks for the folders
 // (every question declined, so that no question repeats). Nothing may crash or hang. A start-up

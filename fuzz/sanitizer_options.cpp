@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sanitizers' defaults for every target, so that a run needs no options in the environment.
 
 // Undefined behaviour stops the run like a crash, with the input that caused it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // readme_commands [--check FILE | --update FILE]
 // Prints the README's list of slash commands as a Markdown table: the keywords in both languages
 // and the menu items with their keys come from the command table's rows, the items' captions from

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "connection_status.h"
 
 #include "connection/arrival_pump.h"
-#include "connection/port_mapping.h"
 #include "connection/encryption.h"
+#include "connection/port_mapping.h"
 #include "connection/status_lines.h"
 #include "core/log_categories.h"
 #include "core/parlavox.h"

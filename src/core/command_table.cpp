@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every command is one row below, in menu order: its menu item as designed (the window builds the
 // item from it, the README's command list reads it), what a click runs, and its English and Greek
 // keywords. To add a command:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The design fonts "Tahoma" and "Arial" are rarely installed on a Linux desktop. This makes them

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Parlavox developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two real Parlavox processes under Xvfb, driven with real key events through xdotool:
 # A waits, B calls, they chat, A changes nickname, B closes. Then both logs and settings are read.
 # Usage: chat_test.sh BUILD_DIR [english|greek]

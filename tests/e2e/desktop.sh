@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Parlavox developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The end-to-end tests' desktop: a display of their own under Xvfb with a window manager, and
 # copies of the program in folders of their own. Sourced with the test's arguments, BUILD_DIR
 # [english|greek]; the sourcing script may define failure_details, and test_cleanup for what else

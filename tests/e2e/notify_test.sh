@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Parlavox developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two real Parlavox processes under Xvfb, on a private session bus with a real notification
 # server (dunst): B calls A and writes to A while A is behind B's window. A's notifications are
 # read off the bus, and clicking them must bring A's window, and the question waiting in it, to

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Parlavox developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A call across a home router that translates addresses, with the port opened by the program:
 # a "home" network namespace sits behind a "router" namespace (nftables NAT and miniupnpd on its
 # inside); an "outside" namespace calls the router's outside address. Two real Parlavox processes

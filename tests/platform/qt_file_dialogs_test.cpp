@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "next_modal.h"
 #include "platform/font_dialog.h"
 #include "platform/qt_common_dialogs.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/command_table.h"
 #include "macros/macro_editor_design.h"
 #include "platform/help_file.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Parlavox developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/rich_text_box.h"
 #include "shell/frm_about.h"
 #include "shell/frm_main.h"
