@@ -213,6 +213,21 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\nFiles: *\n")));
         QVERIFY(text.contains(QStringLiteral("\nLicense: GPL-3+\n")));
         QVERIFY(text.contains(QStringLiteral("/usr/share/common-licenses/GPL-3")));
+        // The software centres' metadata goes under the licence its own file names.
+        QFile metainfo(rootPath(QStringLiteral("/usr/share/metainfo/") + AppId +
+                                QStringLiteral(".metainfo.xml")));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch metadataLicence =
+            QRegularExpression(QStringLiteral("<metadata_license>([^<]+)</metadata_license>"))
+                .match(QString::fromUtf8(metainfo.readAll()));
+        QVERIFY(metadataLicence.hasMatch());
+        const QString licence = metadataLicence.captured(1);
+        QVERIFY2(text.contains(QStringLiteral("\nFiles: resources/") + AppId +
+                               QStringLiteral(".metainfo.xml\nCopyright: ")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\nLicense: ") + licence + u'\n'),
+                 qPrintable(licence));
+        QVERIFY(text.contains(QStringLiteral("/usr/share/common-licenses/") + licence));
     }
 
     // The newest changelog entry is the packaged version.
