@@ -178,6 +178,8 @@ private slots:
         const QMap<QString, QString> entry =
             desktopEntry(rootPath(QStringLiteral("/usr/share/applications/") + DesktopFile));
         QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
+        // GNOME's settings list only the programs that say they notify.
+        QCOMPARE(entry.value(QStringLiteral("X-GNOME-UsesNotifications")), QStringLiteral("true"));
         const QString program = execFile(entry.value(QStringLiteral("Exec")));
         QVERIFY2(!program.isEmpty(), qPrintable(entry.value(QStringLiteral("Exec"))));
         QVERIFY(QFileInfo(program).isExecutable());
