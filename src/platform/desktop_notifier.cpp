@@ -31,7 +31,9 @@ void DesktopNotifier::notify(const DesktopNotification& notification) {
         return;
     waiting_ = notification;
     withdrawOnAnswer_ = false;
-    if (!busy_)
+    if (busy_)
+        newerWaiting_ = true;
+    else
         sendNext();
 }
 
@@ -77,6 +79,7 @@ void DesktopNotifier::sendNext() {
     if (!waiting_)
         return;
     busy_ = true;
+    newerWaiting_ = false;
     if (!capabilities_)
         return askCapabilities();
     const DesktopNotification next = *waiting_;
@@ -122,13 +125,16 @@ void DesktopNotifier::notifyAnswered(QDBusPendingCallWatcher* watcher) {
     answered();
 }
 
-// No service answers (there is none, or it has gone): what waits is dropped, and the next
-// notification asks a service again from the start.
+// No service answers (there is none, or it has gone): what was asked is dropped, and the next
+// notification asks a service again from the start. One given while the call was on its way asks
+// at once, as a service may have come meanwhile.
 void DesktopNotifier::unanswered() {
     busy_ = false;
     capabilities_.reset();
-    waiting_.reset();
     withdrawOnAnswer_ = false;
+    if (!newerWaiting_)
+        return waiting_.reset();
+    sendNext();
 }
 
 // A withdrawal asked for meanwhile comes before whatever waits.

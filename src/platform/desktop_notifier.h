@@ -49,6 +49,8 @@ private:
     std::optional<QStringList> capabilities_;
     std::optional<DesktopNotification> waiting_;
     bool busy_ = false;
+    // A notification was given while the call on its way was for an older one.
+    bool newerWaiting_ = false;
     // The server's id of the notification shown last; 0 while there is none.
     uint shownId_ = 0;
     bool withdrawOnAnswer_ = false;

@@ -88,6 +88,7 @@ private slots:
     void cleanupTestCase();
 
     void withoutAServiceThereIsSilentlyNothing();
+    void aServiceThatComesWhileTheBusSaysNoneGetsTheNewest();
     void aBurstCostsTheBusOneCallAndKeepsTheNewest();
     void theBodyIsWrittenAsTheServerReadsIt_data();
     void theBodyIsWrittenAsTheServerReadsIt();
@@ -168,6 +169,20 @@ void DesktopNotifierTest::withoutAServiceThereIsSilentlyNothing() {
     settle();
     QCOMPARE(server_->calls.size(), 1);
     QCOMPARE(server_->calls.front().body, QStringLiteral("found"));
+}
+
+// The bus's "no such service" for the first call is handled only after the service has come and
+// a second notification was given: that one must not be lost with the first.
+void DesktopNotifierTest::aServiceThatComesWhileTheBusSaysNoneGetsTheNewest() {
+    DesktopNotifier notifier(QStringLiteral("Parlavox"), QStringLiteral("parlavox.test"),
+                             QStringLiteral("parlavox"));
+    notifier.notify(notification(QStringLiteral("lost")));
+    serve();
+    notifier.notify(notification(QStringLiteral("found")));
+    QTRY_VERIFY(!server_->calls.isEmpty());
+    settle();
+    QCOMPARE(server_->calls.size(), 1);
+    QCOMPARE(server_->calls.back().body, QStringLiteral("found"));
 }
 
 void DesktopNotifierTest::aBurstCostsTheBusOneCallAndKeepsTheNewest() {
