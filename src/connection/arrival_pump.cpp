@@ -33,8 +33,13 @@ struct Running {
     ~Running() { flag = false; }
 };
 
+// ASCII is the same bytes in every code page: start-up, where the pump is made, need not build
+// the Greek page's tables for it.
 QByteArray identificationBytes(const Parlavox& p) {
-    return CodePage::greek().encode(p.IdentificationText);
+    const QString& text = p.IdentificationText;
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? text.toLatin1() : CodePage::greek().encode(text);
 }
 
 } // namespace
