@@ -4,8 +4,15 @@
 #include "platform/rtf_writer.h"
 
 #include "platform/rtf_reader.h"
+#include "reference_rtf_writer.h"
+#include "sample_documents.h"
 
 #include <QTest>
+
+#include <random>
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -38,6 +45,91 @@ RichParagraph paragraph(QList<TextRun> runs) {
 
 const CharFormat tahoma = format(u"Tahoma"_qs, 8);
 
+// Pieces of text where escapes differ: ASCII, RTF specials, tabs and control characters, line
+// breaks, Greek in and out of Windows-1253, the page's other symbols, bytes it leaves undefined,
+// the rest of Unicode and surrogates, paired and alone.
+const std::u16string_view pieces[] = {u"a",
+                                      u"Hello",
+                                      u" ",
+                                      u"42",
+                                      u"/me",
+                                      u"$r",
+                                      u";",
+                                      u"\\",
+                                      u"{",
+                                      u"}",
+                                      u"\t",
+                                      u"\r\n",
+                                      u"\u2028",
+                                      u"\x01",
+                                      u"\x7f",
+                                      u"καλημέρα",
+                                      u"ΕΓΏ",
+                                      u"ΐΰ",
+                                      u"\u0384\u0385",
+                                      u"\u038B\u03A2\u03FF",
+                                      u"€«»",
+                                      u"\u00A0£",
+                                      u"\u00AA",
+                                      u"café",
+                                      u"ăşğİ",
+                                      u"Привет",
+                                      u"中文",
+                                      u"😀",
+                                      u"\xD83D",
+                                      u"\xDE00",
+                                      u"\uFFFD",
+                                      u"\0"sv};
+
+QString randomPieces(std::mt19937& random) {
+    QString text;
+    for (int i = int(random() % 12); i > 0; --i)
+        text += QStringView(pieces[random() % std::size(pieces)]);
+    return text;
+}
+
+// Every attribute in turn, few colours in small documents and many in large ones, so that both
+// ways of finding a table entry are taken.
+CharFormat randomEdgeFormat(std::mt19937& random, int colors) {
+    static const QString fonts[] = {u"Tahoma"_qs, u" Arial "_qs, u"Arial"_qs, u"A;B{c}\\d"_qs,
+                                    u"Αριαλ"_qs,  QString(),     u"Font 😀"_qs};
+    static const int charsets[] = {0, 1, 2, 128, 161, 162, 204, 238};
+    static const double sizes[] = {0, 0.5, 8, 10.3, 10.5, 12, 1638, 5000};
+    CharFormat format;
+    format.fontName = fonts[random() % std::size(fonts)];
+    format.charset = charsets[random() % std::size(charsets)];
+    format.size = sizes[random() % std::size(sizes)];
+    format.bold = random() % 2;
+    format.italic = random() % 2;
+    format.underline = random() % 2;
+    format.strikethrough = random() % 2;
+    switch (random() % 4) {
+    case 0:
+        break;
+    case 1:
+        format.color = OleColors::WindowText;
+        break;
+    default:
+        format.color = OleColor(random() % unsigned(colors)) * 0x010203u | (random() % 2) << 24;
+    }
+    return format;
+}
+
+RichDocument randomEdgeDocument(std::mt19937& random, int paragraphs, int colors) {
+    RichDocument document;
+    for (int i = 0; i < paragraphs; ++i) {
+        RichParagraph paragraph;
+        for (int runs = int(random() % 5); runs > 0; --runs)
+            paragraph.runs.append(TextRun{randomPieces(random), randomEdgeFormat(random, colors)});
+        paragraph.markFormat = random() % 2 || paragraph.runs.isEmpty()
+                                   ? randomEdgeFormat(random, colors)
+                                   : paragraph.runs.back().format;
+        paragraph.continuesPrevious = i > 0 && random() % 4 == 0;
+        document.paragraphs.append(std::move(paragraph));
+    }
+    return document;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(RichDocument)
@@ -60,6 +152,9 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void normalisedForms();
+    void sameAsTheReference_data();
+    void sameAsTheReference();
+    void escapeSameAsTheReference();
 };
 
 void RtfWriterTest::writesWhatARichEditControlWrites() {
@@ -335,6 +430,55 @@ void RtfWriterTest::normalisedForms() {
     QVERIFY(!runs[1].format.color);
     QCOMPARE(runs[2].format.color, std::optional<OleColor>(0x123456));
     QCOMPARE(Rtf::write(read), rtf);
+}
+
+void RtfWriterTest::sameAsTheReference_data() {
+    QTest::addColumn<QList<RichDocument>>("documents");
+
+    std::mt19937 random(2000);
+    QTest::newRow("benchmark document") << QList{SampleDocuments::largeDocument(random)};
+    QList<RichDocument> lines;
+    for (int i = 0; i < 2000; ++i)
+        lines.append(
+            RichDocument{{SampleDocuments::randomParagraph(random, 1 + int(random() % 3))}});
+    QTest::newRow("benchmark chat lines") << lines;
+    QTest::newRow("saved dialogue") << QList{SampleDocuments::chatDialogue(random, 300'000)};
+    QList<RichDocument> small;
+    for (int i = 0; i < 3000; ++i)
+        small.append(randomEdgeDocument(random, 1 + int(random() % 4), 6));
+    QTest::newRow("small edge cases, few colours") << small;
+    QList<RichDocument> large;
+    for (int i = 0; i < 20; ++i)
+        large.append(randomEdgeDocument(random, 400, 500));
+    QTest::newRow("large edge cases, many colours") << large;
+    QTest::newRow("empty") << QList{RichDocument{}, RichDocument{{paragraph({}, tahoma)}},
+                                    RichDocument{{paragraph({}, CharFormat{})}}};
+}
+
+// The writer's output, byte for byte, is that of the writer it replaced.
+void RtfWriterTest::sameAsTheReference() {
+    QFETCH(QList<RichDocument>, documents);
+
+    for (const RichDocument& document : documents) {
+        const QString rtf = Rtf::write(document);
+        const QString expected = ReferenceRtf::write(document);
+        if (rtf != expected) {
+            qsizetype at = 0;
+            while (at < rtf.size() && at < expected.size() && rtf[at] == expected[at])
+                ++at;
+            QFAIL(qPrintable(u"differs at %1: %2 instead of %3"_qs.arg(at).arg(
+                rtf.mid(std::max<qsizetype>(at - 40, 0), 80),
+                expected.mid(std::max<qsizetype>(at - 40, 0), 80))));
+        }
+    }
+}
+
+void RtfWriterTest::escapeSameAsTheReference() {
+    std::mt19937 random(7);
+    for (int i = 0; i < 20'000; ++i) {
+        const QString text = randomPieces(random);
+        QCOMPARE(Rtf::escape(text), ReferenceRtf::escape(text));
+    }
 }
 
 QTEST_GUILESS_MAIN(RtfWriterTest)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/rich_text.h"
+
+#include <QString>
+#include <QStringView>
+
+// The RTF writer as it was before it wrote through tables of whole escapes and control words,
+// kept unchanged so that the writer's output can be checked against it byte for byte.
+namespace ReferenceRtf {
+QString write(const RichDocument& document);
+QString escape(QStringView text);
+} // namespace ReferenceRtf
