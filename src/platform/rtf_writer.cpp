@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,68 @@ private:
     QHash<Entry, int> indexes_;
 };
 
+// The colours in the order first used, up to a few found by looking through them, without an
+// allocation, and more through an open-addressed table of colour and index in one word: a long
+// document can hold thousands, each new one looked up once and added.
+class ColorTable {
+public:
+    int indexOf(OleColor color) {
+        if (slots_.empty()) {
+            const auto found = std::find(colors_.cbegin(), colors_.cend(), color);
+            if (found != colors_.cend())
+                return int(found - colors_.cbegin());
+            if (colors_.size() < Inline)
+                return add(color);
+            rehash(64);
+        }
+        std::size_t slot = slotOf(color);
+        for (; slots_[slot] != Empty; slot = (slot + 1) & mask_) {
+            if (std::uint32_t(slots_[slot] >> 32) == color)
+                return int(std::uint32_t(slots_[slot]));
+        }
+        const int index = add(color);
+        slots_[slot] = std::uint64_t(color) << 32 | std::uint32_t(index);
+        if (std::size_t(colors_.size()) * 2 > slots_.size())
+            rehash(slots_.size() * 2);
+        return index;
+    }
+
+    qsizetype size() const { return colors_.size(); }
+    auto begin() const { return colors_.cbegin(); }
+    auto end() const { return colors_.cend(); }
+
+private:
+    static constexpr qsizetype Inline = 8;
+    // No colour: colours here have no top byte.
+    static constexpr std::uint64_t Empty = ~std::uint64_t(0);
+
+    int add(OleColor color) {
+        colors_.append(color);
+        return int(colors_.size() - 1);
+    }
+
+    std::size_t slotOf(OleColor color) const {
+        return std::size_t((color * 0x9E3779B1u) >> shift_) & mask_;
+    }
+
+    void rehash(std::size_t count) {
+        slots_.assign(count, Empty);
+        mask_ = count - 1;
+        shift_ = 32 - std::countr_zero(count);
+        for (qsizetype i = 0; i < colors_.size(); ++i) {
+            std::size_t slot = slotOf(colors_[i]);
+            while (slots_[slot] != Empty)
+                slot = (slot + 1) & mask_;
+            slots_[slot] = std::uint64_t(colors_[i]) << 32 | std::uint32_t(i);
+        }
+    }
+
+    QVarLengthArray<OleColor, Inline> colors_;
+    std::vector<std::uint64_t> slots_;
+    std::size_t mask_ = 0;
+    int shift_ = 32;
+};
+
 // Rounded half away from zero as std::lround does, without its call: the fraction of a positive
 // double is exact.
 int halfPointsOf(double points) {
@@ -91,17 +155,35 @@ int halfPointsOf(double points) {
     return std::clamp(whole + int(halfPoints - whole >= 0.5), 1, Rtf::MaxHalfPoints);
 }
 
-// The RTF of one character, padded so that it is always copied whole: the longest is "\tab ".
+// The RTF of one character or control word, padded so that it is always copied whole as one
+// 16-byte store: the longest here is "\\strike0".
 struct Escape {
     char16_t units[7] = {};
     char16_t length = 0;
 };
+static_assert(sizeof(Escape) == 16);
 
 constexpr Escape escapeOf(std::initializer_list<char16_t> units) {
     Escape escape;
     std::copy(units.begin(), units.end(), escape.units);
     escape.length = char16_t(units.size());
     return escape;
+}
+
+// A control word with its backslash, copied whole in two 16-byte stores.
+struct Word {
+    char16_t units[16] = {};
+    qsizetype length = 0;
+};
+
+template <std::size_t N> constexpr Word wordOf(const char (&name)[N]) {
+    static_assert(N <= std::size(Word{}.units), "a word and its backslash fit");
+    Word word;
+    word.units[0] = u'\\';
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        word.units[i + 1] = char16_t(name[i]);
+    word.length = qsizetype(N);
+    return word;
 }
 
 // The RTF of every byte of a code page as \'hh, then of ASCII written as itself or with a
@@ -131,139 +213,212 @@ constexpr Escapes textEscapes = escapes(false);
 constexpr Escapes fontNameEscapes = escapes(true);
 constexpr Escape byteZero = escapeOf({u'\\', u'\'', u'0', u'0'});
 
-// The output is built in the QString it is returned in, with room made once per stretch of text
-// for its longest escapes; the units are then written straight in.
+char16_t* put(char16_t* out, const Escape& escape) {
+    std::memcpy(out, escape.units, sizeof escape);
+    return out + escape.length;
+}
+
+// Digits written in place, from the last: numbers here are a few digits long, too short for a
+// copy to pay, and most have one or two.
+char16_t* writeNumber(char16_t* out, int value) {
+    if (value < 0)
+        *out++ = u'-';
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    if (magnitude < 10) {
+        *out = char16_t(u'0' + magnitude);
+        return out + 1;
+    }
+    if (magnitude < 100) {
+        out[0] = char16_t(u'0' + magnitude / 10);
+        out[1] = char16_t(u'0' + magnitude % 10);
+        return out + 2;
+    }
+    qsizetype digits = 1;
+    for (unsigned rest = magnitude; rest >= 10; rest /= 10)
+        ++digits;
+    char16_t* const end = out + digits;
+    for (char16_t* digit = end; digit != out; magnitude /= 10)
+        *--digit = char16_t(u'0' + magnitude % 10);
+    return end;
+}
+
+// The RTF of one character in any page: its escape, or for ASCII control characters and U+0000
+// its byte in the page, or for a character the page lacks \uN?.
+char16_t* escapeCharacter(char16_t* out, QChar character, const CodePage& page,
+                          const Escapes& escapes) {
+    const char16_t c = character.unicode();
+    const Escape& escape = escapes[c < 0x80 ? AsciiEscapesAt + c : page.definedByte(character)];
+    if (escape.length != 0)
+        return put(out, escape);
+    if (const std::optional<unsigned char> byte = page.toByte(character);
+        byte && page.defines(*byte))
+        return put(out, *byte != 0 ? textEscapes[*byte] : byteZero);
+    *out++ = u'\\';
+    *out++ = u'u';
+    out = writeNumber(out, std::int16_t(character.unicode()));
+    *out++ = u'?';
+    return out;
+}
+
+// The text's own page, Windows-1253, has the RTF of every unit below U+0400 (ASCII, Latin-1 and
+// Greek) made once, so that a character takes one look-up whatever its kind: text mixes Greek
+// and ASCII from word to word, where a branch between them would be mispredicted. The last entry,
+// of length 0, stands for every other unit, and for the few whose RTF does not fit.
+constexpr char16_t FastUnits = 0x400;
+using FastEscapes = std::array<Escape, FastUnits + 1>;
+
+const FastEscapes& greekTextEscapes() {
+    static const FastEscapes table = [] {
+        FastEscapes table{};
+        for (char16_t c = 0; c < FastUnits; ++c) {
+            char16_t units[16];
+            const qsizetype length =
+                escapeCharacter(units, QChar(c), CodePage::greek(), textEscapes) - units;
+            if (length <= qsizetype(std::size(table[c].units))) {
+                std::copy_n(units, length, table[c].units);
+                table[c].length = char16_t(length);
+            }
+        }
+        return table;
+    }();
+    return table;
+}
+
+namespace Words {
+constexpr Word f = wordOf("f");
+constexpr Word fnil = wordOf("fnil");
+constexpr Word fcharset = wordOf("fcharset");
+constexpr Word red = wordOf("red");
+constexpr Word green = wordOf("green");
+constexpr Word blue = wordOf("blue");
+constexpr Word viewkind = wordOf("viewkind");
+constexpr Word uc = wordOf("uc");
+constexpr Word pard = wordOf("pard");
+constexpr Word plain = wordOf("plain");
+constexpr Word fs = wordOf("fs");
+constexpr Word cf = wordOf("cf");
+constexpr Word b = wordOf("b");
+constexpr Word b0 = wordOf("b0");
+constexpr Word i = wordOf("i");
+constexpr Word i0 = wordOf("i0");
+constexpr Word ul = wordOf("ul");
+constexpr Word ulnone = wordOf("ulnone");
+constexpr Word strike = wordOf("strike");
+constexpr Word strike0 = wordOf("strike0");
+} // namespace Words
+
+char16_t* put(char16_t* out, const Word& word) {
+    std::memcpy(out, word.units, sizeof word.units);
+    return out + word.length;
+}
+
+// The output is built in the QString it is returned in, with room made once for each piece
+// (a stretch of text at its longest escapes, a change of format); the units are then written
+// straight in through a pointer.
 class RtfOutput {
 public:
     // Room for the whole output, so that it rarely grows.
     void reserve(qsizetype expectedSize) { resize(expectedSize); }
 
-    void raw(std::string_view text) {
-        size_ = qsizetype(widen(ensure(qsizetype(text.size())), text) - start());
-        delimit_ = false;
+    // Room for count more units and an escape's padding; returns where they go.
+    char16_t* room(qsizetype count) {
+        if (end_ - out_ < count + Padding)
+            resize(std::max(size() + count + Padding, capacity_ + capacity_ / 4));
+        return out_;
     }
-    void word(std::string_view name) {
-        char16_t* out = ensure(qsizetype(name.size()) + 1);
-        *out++ = u'\\';
-        size_ = qsizetype(widen(out, name) - start());
-        delimit_ = true;
-    }
-    void word(std::string_view name, int parameter) {
-        word(name);
-        size_ = qsizetype(writeNumber(ensure(11), parameter) - start());
+    // The units up to there are written; a control word among them wants a delimiter before
+    // literal text.
+    void wrote(char16_t* end, bool endsInWord) {
+        out_ = end;
+        delimit_ = endsInWord;
     }
 
+    void raw(std::string_view text) {
+        wrote(std::copy(text.begin(), text.end(), room(qsizetype(text.size()))), false);
+    }
+    void word(const Word& name, int parameter) {
+        char16_t* out = put(room(MaxWordUnits), name);
+        wrote(writeNumber(out, parameter), true);
+    }
+    void word(const Word& name) { wrote(put(room(MaxWordUnits), name), true); }
+
     // The escapes of the text in the font's code page, a stretch at a time that fits the room
-    // left even at the longest escapes, with the padding of the last. A control word before literal
-    // text always gets its space, so that typed text replaced inside the RTF cannot run into the
-    // word.
+    // left even at the longest escapes, so that a good estimate of the size never grows the
+    // output. A control word before literal text always gets its space, so that typed text
+    // replaced inside the RTF cannot run into the word.
     void text(QStringView text, const CodePage& page, const Escapes& escapes = textEscapes) {
         if (text.isEmpty())
             return;
         const char16_t first = text.front().unicode();
         if (delimit_ && first < 0x80 && escapes[AsciiEscapesAt + first].length == 1)
             raw(" ");
+        const bool fast = &page == &CodePage::greek() && &escapes == &textEscapes;
         while (!text.isEmpty()) {
-            const qsizetype room = capacity_ - size_ - Padding;
-            const qsizetype count = std::min(text.size(), std::max<qsizetype>(room / MaxUnits, 1));
-            char16_t* out = ensure(count * MaxUnits + Padding);
-            for (const QChar character : text.first(count)) {
-                // Chosen without a branch, since text mixes Greek and ASCII from word to word.
-                const char16_t c = character.unicode();
-                const qsizetype byte = page.definedByte(character);
-                const Escape& escape = escapes[c < 0x80 ? AsciiEscapesAt + c : byte];
-                out = escape.length != 0 ? put(out, escape) : unusual(out, character, page);
-            }
-            size_ = qsizetype(out - start());
+            const qsizetype left = (end_ - out_ - Padding) / MaxUnits;
+            const qsizetype count = std::min(text.size(), std::max<qsizetype>(left, 1));
+            char16_t* out = room(count * MaxUnits);
+            if (fast)
+                out = greekText(out, text.first(count));
+            else
+                for (const QChar character : text.first(count))
+                    out = escapeCharacter(out, character, page, escapes);
+            wrote(out, false);
             text = text.sliced(count);
         }
-        delimit_ = false;
     }
 
     // Room left over by more than an eighth, and more than a little, is given back; less is not
     // worth a reallocation.
     QString finish() {
-        const bool squeeze = capacity_ - size_ > std::max<qsizetype>(size_ / 8, 256);
-        text_.resize(size_);
+        const qsizetype written = size();
+        const bool squeeze = capacity_ - written > std::max<qsizetype>(written / 8, 256);
+        text_.resize(written);
         if (squeeze)
             text_.squeeze();
         return std::move(text_);
     }
 
-private:
-    // The most units one character takes: \u-32768? has 9, and an escape is copied whole.
+    // The most units one character takes: \u-32768? has 9.
     static constexpr qsizetype MaxUnits = 9;
-    static constexpr qsizetype Padding = qsizetype(std::size(Escape{}.units));
+    // A control word as copied, then its parameter.
+    static constexpr qsizetype MaxWordUnits = qsizetype(std::size(Word{}.units)) + 11;
 
-    char16_t* start() const { return start_; }
+private:
+    // An escape or a word is copied whole, its padding beyond the room asked for.
+    static constexpr qsizetype Padding = 8;
 
-    // Room for count more units; returns where they go. The output grows by a quarter at least,
-    // so that few documents grow more than once.
-    char16_t* ensure(qsizetype count) {
-        const qsizetype needed = size_ + count;
-        if (needed > capacity_)
-            resize(std::max(needed, capacity_ + capacity_ / 4));
-        return start() + size_;
-    }
+    qsizetype size() const { return qsizetype(out_ - start_); }
 
     // Reserved first, so that the capacity is what is asked for and a large block is moved by
-    // the system rather than copied.
+    // the system rather than copied. The output grows by a quarter at least, so that few
+    // documents grow more than once.
     void resize(qsizetype capacity) {
+        const qsizetype written = size();
         text_.reserve(capacity);
         text_.resize(capacity);
         capacity_ = capacity;
         start_ = reinterpret_cast<char16_t*>(text_.data());
+        out_ = start_ + written;
+        end_ = start_ + capacity;
     }
 
-    static char16_t* widen(char16_t* out, std::string_view text) {
-        return std::copy(text.begin(), text.end(), out);
-    }
-
-    // Digits written in place, from the last: numbers here are a few digits long, too short for a
-    // copy to pay, and most have one or two.
-    static char16_t* writeNumber(char16_t* out, int value) {
-        if (value < 0)
-            *out++ = u'-';
-        unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-        if (magnitude < 10) {
-            *out = char16_t(u'0' + magnitude);
-            return out + 1;
+    static char16_t* greekText(char16_t* out, QStringView text) {
+        const FastEscapes& fast = greekTextEscapes();
+        for (const QChar character : text) {
+            const char16_t c = character.unicode();
+            const Escape& escape = fast[c < FastUnits ? c : FastUnits];
+            out = escape.length != 0
+                      ? put(out, escape)
+                      : escapeCharacter(out, character, CodePage::greek(), textEscapes);
         }
-        if (magnitude < 100) {
-            out[0] = char16_t(u'0' + magnitude / 10);
-            out[1] = char16_t(u'0' + magnitude % 10);
-            return out + 2;
-        }
-        qsizetype digits = 1;
-        for (unsigned rest = magnitude; rest >= 10; rest /= 10)
-            ++digits;
-        char16_t* const end = out + digits;
-        for (char16_t* digit = end; digit != out; magnitude /= 10)
-            *--digit = char16_t(u'0' + magnitude % 10);
-        return end;
-    }
-
-    static char16_t* put(char16_t* out, const Escape& escape) {
-        std::memcpy(out, escape.units, sizeof escape.units);
-        return out + escape.length;
-    }
-
-    // ASCII control characters and U+0000 by their code page, or a character the page lacks as
-    // \uN?.
-    static char16_t* unusual(char16_t* out, QChar character, const CodePage& page) {
-        if (const std::optional<unsigned char> byte = page.toByte(character);
-            byte && page.defines(*byte))
-            return put(out, *byte != 0 ? textEscapes[*byte] : byteZero);
-        *out++ = u'\\';
-        *out++ = u'u';
-        out = writeNumber(out, std::int16_t(character.unicode()));
-        *out++ = u'?';
         return out;
     }
 
     QString text_;
-    char16_t* start_ = nullptr; // the text's units, kept so that each write need not detach
-    qsizetype size_ = 0;
+    // The text's units, kept so that each write need not detach.
+    char16_t* start_ = nullptr;
+    char16_t* out_ = nullptr;
+    char16_t* end_ = nullptr;
     qsizetype capacity_ = 0;
     bool delimit_ = false;
 };
@@ -406,24 +561,26 @@ private:
         for (qsizetype i = 0; i < fonts_.size(); ++i) {
             const Font& font = fonts_[i];
             out_.raw("{");
-            out_.word("f", int(i));
-            out_.word("fnil");
+            out_.word(Words::f, int(i));
+            out_.word(Words::fnil);
             if (font.charset != 0)
-                out_.word("fcharset", font.charset);
+                out_.word(Words::fcharset, font.charset);
             out_.text(font.name, *font.page, fontNameEscapes);
             out_.raw(";}");
         }
         out_.raw("}\r\n{\\colortbl ;");
         for (const OleColor color : colors_) {
-            out_.word("red", int(color & 0xFF));
-            out_.word("green", int((color >> 8) & 0xFF));
-            out_.word("blue", int((color >> 16) & 0xFF));
-            out_.raw(";");
+            char16_t* out = out_.room(3 * RtfOutput::MaxWordUnits + 1);
+            out = writeNumber(put(out, Words::red), int(color & 0xFF));
+            out = writeNumber(put(out, Words::green), int((color >> 8) & 0xFF));
+            out = writeNumber(put(out, Words::blue), int((color >> 16) & 0xFF));
+            *out++ = u';';
+            out_.wrote(out, false);
         }
         out_.raw("}\r\n");
-        out_.word("viewkind", 4);
-        out_.word("uc", 1);
-        out_.word("pard");
+        out_.word(Words::viewkind, 4);
+        out_.word(Words::uc, 1);
+        out_.word(Words::pard);
     }
 
     void writeParagraph(const RichParagraph& paragraph) {
@@ -434,35 +591,42 @@ private:
             out_.text(run.text, *fonts_[current_.font].page);
         }
         switchTo(formats_[nextFormat_++]);
-        out_.word("par");
-        out_.raw("\r\n");
+        char16_t* out = out_.room(6);
+        std::copy_n(u"\\par\r\n", 6, out);
+        out_.wrote(out + 6, false);
     }
 
-    // Only what changes is written. A size that goes back to none has no word of its own, so
-    // \plain resets everything and the rest is stated again.
+    // Only what changes is written, all in the room made once. A size that goes back to none has
+    // no word of its own, so \plain resets everything and the rest is stated again.
     void switchTo(const WrittenFormat& next) {
         if (next == current_)
             return;
+        char16_t* out = out_.room(8 * RtfOutput::MaxWordUnits);
+        const auto word = [&out](const Word& name) { out = put(out, name); };
+        const auto numbered = [&out](const Word& name, int parameter) {
+            out = writeNumber(put(out, name), parameter);
+        };
         if (next.halfPoints == 0 && current_.halfPoints != 0) {
-            out_.word("plain");
+            word(Words::plain);
             current_ = WrittenFormat{};
             current_.font = 0;
         }
         if (next.font != current_.font)
-            out_.word("f", next.font);
+            numbered(Words::f, next.font);
         if (next.halfPoints != current_.halfPoints)
-            out_.word("fs", next.halfPoints);
+            numbered(Words::fs, next.halfPoints);
         if (next.color != current_.color)
-            out_.word("cf", next.color);
+            numbered(Words::cf, next.color);
         if (next.bold != current_.bold)
-            out_.word(next.bold ? "b" : "b0");
+            word(next.bold ? Words::b : Words::b0);
         if (next.italic != current_.italic)
-            out_.word(next.italic ? "i" : "i0");
+            word(next.italic ? Words::i : Words::i0);
         if (next.underline != current_.underline)
-            out_.word(next.underline ? "ul" : "ulnone");
+            word(next.underline ? Words::ul : Words::ulnone);
         if (next.strikethrough != current_.strikethrough)
-            out_.word(next.strikethrough ? "strike" : "strike0");
+            word(next.strikethrough ? Words::strike : Words::strike0);
         current_ = next;
+        out_.wrote(out, true);
     }
 
     const RichDocument& document_;
@@ -472,7 +636,7 @@ private:
     RtfOutput out_;
     Table<Font> fonts_;
     std::array<FontChoice, 8> fontChoices_;
-    Table<OleColor> colors_;
+    ColorTable colors_;
     QVarLengthArray<WrittenFormat, 16> formats_;
     qsizetype expectedSize_ = 0;
     qsizetype nextFormat_ = 0;
