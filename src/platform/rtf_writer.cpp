@@ -297,15 +297,34 @@ constexpr Word pard = wordOf("pard");
 constexpr Word plain = wordOf("plain");
 constexpr Word fs = wordOf("fs");
 constexpr Word cf = wordOf("cf");
-constexpr Word b = wordOf("b");
-constexpr Word b0 = wordOf("b0");
-constexpr Word i = wordOf("i");
-constexpr Word i0 = wordOf("i0");
-constexpr Word ul = wordOf("ul");
-constexpr Word ulnone = wordOf("ulnone");
-constexpr Word strike = wordOf("strike");
-constexpr Word strike0 = wordOf("strike0");
 } // namespace Words
+
+// The words that turn an attribute off and on, after none for no change, eight units each.
+struct Toggle {
+    char16_t units[3][8] = {};
+    int lengths[3] = {};
+};
+
+template <std::size_t Off, std::size_t On>
+constexpr Toggle toggleOf(const char (&off)[Off], const char (&on)[On]) {
+    static_assert(Off <= 8 && On <= 8, "a word and its backslash fit in eight units");
+    Toggle toggle;
+    toggle.units[1][0] = toggle.units[2][0] = u'\\';
+    for (std::size_t i = 0; i + 1 < Off; ++i)
+        toggle.units[1][i + 1] = char16_t(off[i]);
+    for (std::size_t i = 0; i + 1 < On; ++i)
+        toggle.units[2][i + 1] = char16_t(on[i]);
+    toggle.lengths[1] = int(Off);
+    toggle.lengths[2] = int(On);
+    return toggle;
+}
+
+namespace Toggles {
+constexpr Toggle bold = toggleOf("b0", "b");
+constexpr Toggle italic = toggleOf("i0", "i");
+constexpr Toggle underline = toggleOf("ulnone", "ul");
+constexpr Toggle strikethrough = toggleOf("strike0", "strike");
+} // namespace Toggles
 
 char16_t* put(char16_t* out, const Word& word) {
     std::memcpy(out, word.units, sizeof word.units);
@@ -352,7 +371,7 @@ public:
         const char16_t first = text.front().unicode();
         if (delimit_ && first < 0x80 && escapes[AsciiEscapesAt + first].length == 1)
             raw(" ");
-        const bool fast = &page == &CodePage::greek() && &escapes == &textEscapes;
+        const bool fast = &page == &greek_ && &escapes == &textEscapes;
         while (!text.isEmpty()) {
             const qsizetype left = (end_ - out_ - Padding) / MaxUnits;
             const qsizetype count = std::min(text.size(), std::max<qsizetype>(left, 1));
@@ -402,18 +421,18 @@ private:
         end_ = start_ + capacity;
     }
 
-    static char16_t* greekText(char16_t* out, QStringView text) {
+    char16_t* greekText(char16_t* out, QStringView text) const {
         const FastEscapes& fast = greekTextEscapes();
         for (const QChar character : text) {
             const char16_t c = character.unicode();
             const Escape& escape = fast[c < FastUnits ? c : FastUnits];
-            out = escape.length != 0
-                      ? put(out, escape)
-                      : escapeCharacter(out, character, CodePage::greek(), textEscapes);
+            out = escape.length != 0 ? put(out, escape)
+                                     : escapeCharacter(out, character, greek_, textEscapes);
         }
         return out;
     }
 
+    const CodePage& greek_ = CodePage::greek();
     QString text_;
     // The text's units, kept so that each write need not detach.
     char16_t* start_ = nullptr;
@@ -603,30 +622,33 @@ private:
             return;
         char16_t* out = out_.room(8 * RtfOutput::MaxWordUnits);
         const auto word = [&out](const Word& name) { out = put(out, name); };
-        const auto numbered = [&out](const Word& name, int parameter) {
-            out = writeNumber(put(out, name), parameter);
+        // Written whether or not it changed, as the attributes are.
+        const auto numbered = [&out](const Word& name, bool changed, int parameter) {
+            char16_t* const end = writeNumber(put(out, name), parameter);
+            out = changed ? end : out;
         };
         if (next.halfPoints == 0 && current_.halfPoints != 0) {
             word(Words::plain);
             current_ = WrittenFormat{};
             current_.font = 0;
         }
-        if (next.font != current_.font)
-            numbered(Words::f, next.font);
-        if (next.halfPoints != current_.halfPoints)
-            numbered(Words::fs, next.halfPoints);
-        if (next.color != current_.color)
-            numbered(Words::cf, next.color);
-        if (next.bold != current_.bold)
-            word(next.bold ? Words::b : Words::b0);
-        if (next.italic != current_.italic)
-            word(next.italic ? Words::i : Words::i0);
-        if (next.underline != current_.underline)
-            word(next.underline ? Words::ul : Words::ulnone);
-        if (next.strikethrough != current_.strikethrough)
-            word(next.strikethrough ? Words::strike : Words::strike0);
+        numbered(Words::f, next.font != current_.font, next.font);
+        numbered(Words::fs, next.halfPoints != current_.halfPoints, next.halfPoints);
+        numbered(Words::cf, next.color != current_.color, next.color);
+        out = toggle(out, Toggles::bold, current_.bold, next.bold);
+        out = toggle(out, Toggles::italic, current_.italic, next.italic);
+        out = toggle(out, Toggles::underline, current_.underline, next.underline);
+        out = toggle(out, Toggles::strikethrough, current_.strikethrough, next.strikethrough);
         current_ = next;
         out_.wrote(out, true);
+    }
+
+    // An attribute's word is stored whether or not it changed and kept only when it did: formats
+    // change their attributes at random, where a branch for each would be mispredicted.
+    static char16_t* toggle(char16_t* out, const Toggle& words, bool was, bool is) {
+        const int which = (was != is) * (1 + int(is));
+        std::memcpy(out, words.units[which], sizeof words.units[which]);
+        return out + words.lengths[which];
     }
 
     const RichDocument& document_;
