@@ -15,6 +15,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -29,8 +30,12 @@ struct WrittenFormat {
     bool underline = false;
     bool strikethrough = false;
 
-    friend bool operator==(const WrittenFormat&, const WrittenFormat&) = default;
+    // Compared as bytes, in one go: formats change their members at random.
+    friend bool operator==(const WrittenFormat& a, const WrittenFormat& b) {
+        return std::memcmp(&a, &b, sizeof(WrittenFormat)) == 0;
+    }
 };
+static_assert(std::has_unique_object_representations_v<WrittenFormat>);
 
 // Fonts compare by character set first, which differs more cheaply than the name.
 struct Font {
@@ -452,31 +457,45 @@ public:
         collectTables();
         out_.reserve(expectedSize_ + expectedHeaderSize());
         writeHeader();
-        for (const RichParagraph& paragraph : document_.paragraphs)
-            writeParagraph(paragraph);
+        for (const Piece& piece : pieces_) {
+            switchTo(piece.format);
+            if (piece.size != 0) {
+                out_.text(QStringView(piece.text, piece.size), *piece.page);
+            } else {
+                char16_t* out = out_.room(6);
+                std::copy_n(u"\\par\r\n", 6, out);
+                out_.wrote(out + 6, false);
+            }
+        }
         out_.raw("}\r\n");
         return out_.finish();
     }
 
 private:
-    // The formats in the order they are written: runs with text, then the paragraph mark. The
-    // size of the output is reckoned on the way: a unit for each ASCII character, a \'hh escape
-    // for each other, and a few words of format for each run.
+    // The pieces in the order they are written: runs with text, then the paragraph mark, so
+    // that writing goes through one compact list instead of the document again. The size of the
+    // output is reckoned on the way: a unit for each ASCII character, a \'hh escape for each
+    // other, and a few words of format for each run.
     void collectTables() {
-        qsizetype formats = 0;
+        qsizetype pieces = 0;
         for (const RichParagraph& paragraph : document_.paragraphs)
-            formats += paragraph.runs.size() + 1;
-        formats_.reserve(formats);
+            pieces += paragraph.runs.size() + 1;
+        pieces_.reserve(pieces);
         for (const RichParagraph& paragraph : document_.paragraphs) {
             for (const TextRun& run : paragraph.runs) {
                 if (run.text.isEmpty())
                     continue;
-                formats_.append(writtenFormat(run.format, run.text));
-                const auto nonAscii = std::count_if(run.text.begin(), run.text.end(),
-                                                    [](QChar c) { return c.unicode() >= 0x80; });
-                expectedSize_ += run.text.size() + 3 * nonAscii + 24;
+                const WrittenFormat format = writtenFormat(run.format, run.text);
+                const auto* const text = reinterpret_cast<const char16_t*>(run.text.constData());
+                const qsizetype size = run.text.size();
+                pieces_.append(Piece{format, text, size, fonts_[format.font].page});
+                // Counted in a loop of its own, which the compiler makes a vector loop.
+                qsizetype nonAscii = 0;
+                for (qsizetype i = 0; i < size; ++i)
+                    nonAscii += text[i] >= 0x80;
+                expectedSize_ += size + 3 * nonAscii + 24;
             }
-            formats_.append(writtenFormat(paragraph.markFormat, {}));
+            pieces_.append(Piece{writtenFormat(paragraph.markFormat, {}), nullptr, 0, nullptr});
             expectedSize_ += 16;
         }
     }
@@ -602,19 +621,6 @@ private:
         out_.word(Words::pard);
     }
 
-    void writeParagraph(const RichParagraph& paragraph) {
-        for (const TextRun& run : paragraph.runs) {
-            if (run.text.isEmpty())
-                continue;
-            switchTo(formats_[nextFormat_++]);
-            out_.text(run.text, *fonts_[current_.font].page);
-        }
-        switchTo(formats_[nextFormat_++]);
-        char16_t* out = out_.room(6);
-        std::copy_n(u"\\par\r\n", 6, out);
-        out_.wrote(out + 6, false);
-    }
-
     // Only what changes is written, all in the room made once. A size that goes back to none has
     // no word of its own, so \plain resets everything and the rest is stated again.
     void switchTo(const WrittenFormat& next) {
@@ -659,9 +665,15 @@ private:
     Table<Font> fonts_;
     std::array<FontChoice, 8> fontChoices_;
     ColorTable colors_;
-    QVarLengthArray<WrittenFormat, 16> formats_;
+    // A run's text with its format and page, or with no text a paragraph mark.
+    struct Piece {
+        WrittenFormat format;
+        const char16_t* text;
+        qsizetype size;
+        const CodePage* page;
+    };
+    QVarLengthArray<Piece, 16> pieces_;
     qsizetype expectedSize_ = 0;
-    qsizetype nextFormat_ = 0;
     WrittenFormat current_;
 };
 
