@@ -150,6 +150,14 @@ private:
     int shift_ = 32;
 };
 
+// Counted in a loop of its own, which the compiler makes a vector loop.
+qsizetype nonAsciiIn(const char16_t* text, qsizetype size) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        count += text[i] >= 0x80;
+    return count;
+}
+
 // Rounded half away from zero as std::lround does, without its call: the fraction of a positive
 // double is exact.
 int halfPointsOf(double points) {
@@ -404,12 +412,15 @@ public:
 
     // The most units one character takes: \u-32768? has 9.
     static constexpr qsizetype MaxUnits = 9;
-    // A control word as copied, then its parameter.
-    static constexpr qsizetype MaxWordUnits = qsizetype(std::size(Word{}.units)) + 11;
+    // The longest control word with its parameter, as written (its copy's padding aside).
+    static constexpr qsizetype MaxWordUnits = 9 + 11;
+    // What a change of format writes at most: \plain, three numbered words and four toggles.
+    static constexpr qsizetype MaxFormatUnits = 6 + 3 * (3 + 11) + 4 * 8;
 
 private:
-    // An escape or a word is copied whole, its padding beyond the room asked for.
-    static constexpr qsizetype Padding = 8;
+    // An escape or a word is copied whole, its padding beyond the room asked for: room is asked
+    // for what is written, so that a short document's estimate holds.
+    static constexpr qsizetype Padding = qsizetype(std::size(Word{}.units));
 
     qsizetype size() const { return qsizetype(out_ - start_); }
 
@@ -455,7 +466,11 @@ public:
 
     QString write() {
         collectTables();
-        out_.reserve(expectedSize_ + expectedHeaderSize());
+        // With room for the longest run at its longest escapes at the end, the last runs too are
+        // written in one stretch each instead of in ever shorter ones, and a short document does
+        // not grow for them.
+        out_.reserve(expectedSize_ + expectedHeaderSize() +
+                     RtfOutput::MaxUnits * std::min<qsizetype>(longestRun_, 4096));
         writeHeader();
         for (const Piece& piece : pieces_) {
             switchTo(piece.format);
@@ -489,11 +504,12 @@ private:
                 const auto* const text = reinterpret_cast<const char16_t*>(run.text.constData());
                 const qsizetype size = run.text.size();
                 pieces_.append(Piece{format, text, size, fonts_[format.font].page});
-                // Counted in a loop of its own, which the compiler makes a vector loop.
-                qsizetype nonAscii = 0;
-                for (qsizetype i = 0; i < size; ++i)
-                    nonAscii += text[i] >= 0x80;
-                expectedSize_ += size + 3 * nonAscii + 24;
+                // A short document, a chat line, is reckoned at four units a character, the most
+                // that ASCII and Greek take: counting costs it more than the room left over,
+                // which is given back.
+                const bool roughly = pieces <= 16 && size <= 1024;
+                expectedSize_ += (roughly ? 4 * size : size + 3 * nonAsciiIn(text, size)) + 24;
+                longestRun_ = std::max(longestRun_, size);
             }
             pieces_.append(Piece{writtenFormat(paragraph.markFormat, {}), nullptr, 0, nullptr});
             expectedSize_ += 16;
@@ -608,7 +624,7 @@ private:
         }
         out_.raw("}\r\n{\\colortbl ;");
         for (const OleColor color : colors_) {
-            char16_t* out = out_.room(3 * RtfOutput::MaxWordUnits + 1);
+            char16_t* out = out_.room(3 * (6 + 3) + 1);
             out = writeNumber(put(out, Words::red), int(color & 0xFF));
             out = writeNumber(put(out, Words::green), int((color >> 8) & 0xFF));
             out = writeNumber(put(out, Words::blue), int((color >> 16) & 0xFF));
@@ -626,7 +642,7 @@ private:
     void switchTo(const WrittenFormat& next) {
         if (next == current_)
             return;
-        char16_t* out = out_.room(8 * RtfOutput::MaxWordUnits);
+        char16_t* out = out_.room(RtfOutput::MaxFormatUnits);
         const auto word = [&out](const Word& name) { out = put(out, name); };
         // Written whether or not it changed, as the attributes are.
         const auto numbered = [&out](const Word& name, bool changed, int parameter) {
@@ -674,6 +690,7 @@ private:
     };
     QVarLengthArray<Piece, 16> pieces_;
     qsizetype expectedSize_ = 0;
+    qsizetype longestRun_ = 0;
     WrittenFormat current_;
 };
 
