@@ -231,8 +231,9 @@ char16_t* put(char16_t* out, const Escape& escape) {
     return out + escape.length;
 }
 
-// Digits written in place, from the last: numbers here are a few digits long, too short for a
-// copy to pay, and most have one or two.
+// Digits written in place: numbers here are a few digits long, too short for a copy to pay. Up to
+// three, as sizes, indexes and a colour's parts have, each length has a way of its own, without
+// a loop.
 char16_t* writeNumber(char16_t* out, int value) {
     if (value < 0)
         *out++ = u'-';
@@ -245,6 +246,12 @@ char16_t* writeNumber(char16_t* out, int value) {
         out[0] = char16_t(u'0' + magnitude / 10);
         out[1] = char16_t(u'0' + magnitude % 10);
         return out + 2;
+    }
+    if (magnitude < 1000) {
+        out[0] = char16_t(u'0' + magnitude / 100);
+        out[1] = char16_t(u'0' + magnitude / 10 % 10);
+        out[2] = char16_t(u'0' + magnitude % 10);
+        return out + 3;
     }
     qsizetype digits = 1;
     for (unsigned rest = magnitude; rest >= 10; rest /= 10)
