@@ -473,11 +473,10 @@ public:
 
     QString write() {
         collectTables();
-        // With room for the longest run at its longest escapes at the end, the last runs too are
-        // written in one stretch each instead of in ever shorter ones, and a short document does
-        // not grow for them.
+        // With room for the longest counted run at its longest escapes at the end, the last
+        // runs too are written in one stretch each instead of in ever shorter ones.
         out_.reserve(expectedSize_ + expectedHeaderSize() +
-                     RtfOutput::MaxUnits * std::min<qsizetype>(longestRun_, 4096));
+                     RtfOutput::MaxUnits * std::min<qsizetype>(longestCountedRun_, 4096));
         writeHeader();
         for (const Piece& piece : pieces_) {
             switchTo(piece.format);
@@ -503,6 +502,7 @@ private:
         for (const RichParagraph& paragraph : document_.paragraphs)
             pieces += paragraph.runs.size() + 1;
         pieces_.reserve(pieces);
+        const bool shortDocument = pieces <= 16;
         for (const RichParagraph& paragraph : document_.paragraphs) {
             for (const TextRun& run : paragraph.runs) {
                 if (run.text.isEmpty())
@@ -511,12 +511,14 @@ private:
                 const auto* const text = reinterpret_cast<const char16_t*>(run.text.constData());
                 const qsizetype size = run.text.size();
                 pieces_.append(Piece{format, text, size, fonts_[format.font].page});
-                // A short document, a chat line, is reckoned at four units a character, the most
-                // that ASCII and Greek take: counting costs it more than the room left over,
-                // which is given back.
-                const bool roughly = pieces <= 16 && size <= 1024;
-                expectedSize_ += (roughly ? 4 * size : size + 3 * nonAsciiIn(text, size)) + 24;
-                longestRun_ = std::max(longestRun_, size);
+                // A short run of a short document, a chat line, is reckoned at four units a
+                // character, the most that ASCII and Greek take: counting would cost it more.
+                if (shortDocument && size <= 1024) {
+                    expectedSize_ += 4 * size + 24;
+                } else {
+                    expectedSize_ += size + 3 * nonAsciiIn(text, size) + 24;
+                    longestCountedRun_ = std::max(longestCountedRun_, size);
+                }
             }
             pieces_.append(Piece{writtenFormat(paragraph.markFormat, {}), nullptr, 0, nullptr});
             expectedSize_ += 16;
@@ -697,7 +699,7 @@ private:
     };
     QVarLengthArray<Piece, 16> pieces_;
     qsizetype expectedSize_ = 0;
-    qsizetype longestRun_ = 0;
+    qsizetype longestCountedRun_ = 0;
     WrittenFormat current_;
 };
 
