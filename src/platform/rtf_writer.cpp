@@ -287,21 +287,25 @@ char16_t* escapeCharacter(char16_t* out, QChar character, const CodePage& page,
 constexpr char16_t FastUnits = 0x400;
 using FastEscapes = std::array<Escape, FastUnits + 1>;
 
-const FastEscapes& greekTextEscapes() {
-    static const FastEscapes table = [] {
-        FastEscapes table{};
-        for (char16_t c = 0; c < FastUnits; ++c) {
-            char16_t units[16];
-            const qsizetype length =
-                escapeCharacter(units, QChar(c), CodePage::greek(), textEscapes) - units;
-            if (length <= qsizetype(std::size(table[c].units))) {
-                std::copy_n(units, length, table[c].units);
-                table[c].length = char16_t(length);
-            }
+FastEscapes fastEscapes(const Escapes& escapes) {
+    FastEscapes table{};
+    for (char16_t c = 0; c < FastUnits; ++c) {
+        char16_t units[16];
+        const qsizetype length =
+            escapeCharacter(units, QChar(c), CodePage::greek(), escapes) - units;
+        if (length <= qsizetype(std::size(table[c].units))) {
+            std::copy_n(units, length, table[c].units);
+            table[c].length = char16_t(length);
         }
-        return table;
-    }();
+    }
     return table;
+}
+
+// Font names too, since every document has some.
+const FastEscapes& greekEscapes(const Escapes& escapes) {
+    static const FastEscapes text = fastEscapes(textEscapes);
+    static const FastEscapes fontName = fastEscapes(fontNameEscapes);
+    return &escapes == &fontNameEscapes ? fontName : text;
 }
 
 namespace Words {
@@ -391,13 +395,13 @@ public:
         const char16_t first = text.front().unicode();
         if (delimit_ && first < 0x80 && escapes[AsciiEscapesAt + first].length == 1)
             raw(" ");
-        const bool fast = &page == &greek_ && &escapes == &textEscapes;
+        const bool fast = &page == &greek_;
         while (!text.isEmpty()) {
             const qsizetype left = (end_ - out_ - Padding) / MaxUnits;
             const qsizetype count = std::min(text.size(), std::max<qsizetype>(left, 1));
             char16_t* out = room(count * MaxUnits);
             if (fast)
-                out = greekText(out, text.first(count));
+                out = greekText(out, text.first(count), escapes);
             else
                 for (const QChar character : text.first(count))
                     out = escapeCharacter(out, character, page, escapes);
@@ -444,13 +448,13 @@ private:
         end_ = start_ + capacity;
     }
 
-    char16_t* greekText(char16_t* out, QStringView text) const {
-        const FastEscapes& fast = greekTextEscapes();
+    char16_t* greekText(char16_t* out, QStringView text, const Escapes& escapes) const {
+        const FastEscapes& fast = greekEscapes(escapes);
         for (const QChar character : text) {
             const char16_t c = character.unicode();
             const Escape& escape = fast[c < FastUnits ? c : FastUnits];
             out = escape.length != 0 ? put(out, escape)
-                                     : escapeCharacter(out, character, greek_, textEscapes);
+                                     : escapeCharacter(out, character, greek_, escapes);
         }
         return out;
     }
