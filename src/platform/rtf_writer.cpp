@@ -168,8 +168,8 @@ int halfPointsOf(double points) {
     return std::clamp(whole + int(halfPoints - whole >= 0.5), 1, Rtf::MaxHalfPoints);
 }
 
-// The RTF of one character or control word, padded so that it is always copied whole as one
-// 16-byte store: the longest here is "\\strike0".
+// The RTF of one character, padded so that it is always copied whole, in one 16-byte store: the
+// longest kept in a table has seven units.
 struct Escape {
     char16_t units[7] = {};
     char16_t length = 0;
@@ -323,7 +323,8 @@ constexpr Word fs = wordOf("fs");
 constexpr Word cf = wordOf("cf");
 } // namespace Words
 
-// The words that turn an attribute off and on, after none for no change, eight units each.
+// An attribute's words: none for no change, then off and on, each padded to eight units so that
+// it is copied whole.
 struct Toggle {
     char16_t units[3][8] = {};
     int lengths[3] = {};
