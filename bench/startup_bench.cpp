@@ -23,6 +23,7 @@
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -45,9 +46,13 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Thrown rather than exiting, so that the X server and the folder go on the way out.
+struct Failed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 [[noreturn]] void fail(const std::string& why) {
-    std::fprintf(stderr, "startup_bench: %s\n", why.c_str());
-    std::exit(1);
+    throw Failed(why);
 }
 
 // The text argv and envp of posix_spawn point into.
@@ -290,9 +295,7 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-} // namespace
-
-int main() {
+int run() {
     const Folder folder;
     const XServer server;
     MapWatcher watcher(server.name());
@@ -326,4 +329,15 @@ int main() {
     reportRow("start-up", "peak resident memory (VmHWM)", withUnit(peak, "MiB"),
               withUnit(floorPeak, "MiB"), peak / floorPeak);
     return 0;
+}
+
+} // namespace
+
+int main() {
+    try {
+        return run();
+    } catch (const Failed& failed) {
+        std::fprintf(stderr, "startup_bench: %s\n", failed.what());
+        return 1;
+    }
 }
