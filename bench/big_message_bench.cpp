@@ -8,6 +8,7 @@
 // longest wait for it is the longest the window went without answering. Median of three turns.
 #include "bench_copy.h"
 #include "bench_result.h"
+#include "box_text_options.h"
 #include "connection/receive_buffer.h"
 #include "platform/rich_text_box.h"
 #include "platform/socket_control.h"
@@ -67,10 +68,7 @@ Paste paste(qsizetype bound, bool oneWord) {
 Figures floorTurn(const Paste& text) {
     QTextEdit edit;
     edit.setUndoRedoEnabled(false);
-    edit.setWordWrapMode(QTextOption::WordWrap);
-    QTextOption option = edit.document()->defaultTextOption();
-    option.setTextDirection(Qt::LeftToRight);
-    edit.document()->setDefaultTextOption(option);
+    useTheBoxTextOptions(edit);
     edit.resize(700, 500);
     edit.show();
     settle();

@@ -25,6 +25,7 @@
 //   meanwhile.
 #include "bench_copy.h"
 #include "bench_result.h"
+#include "box_text_options.h"
 #include "connection/encryption.h"
 #include "floor_format.h"
 #include "platform/rich_text_box.h"
@@ -103,10 +104,7 @@ void empty(QTextEdit& commands) {
 
 void showLike(QTextEdit& box, const QWidget& copys) {
     box.setFont(copys.font());
-    QTextOption option = box.document()->defaultTextOption();
-    option.setTextDirection(Qt::LeftToRight);
-    box.document()->setDefaultTextOption(option);
-    box.setWordWrapMode(QTextOption::WordWrap);
+    useTheBoxTextOptions(box);
     box.setUndoRedoEnabled(false);
     box.resize(copys.size());
     box.show();

@@ -9,6 +9,7 @@
 // for it is the longest the window went without answering. Then the same for a dialogue of one
 // entry, a paste of 4 MiB without a line break, which Qt would lay out in one go.
 #include "bench_result.h"
+#include "box_text_options.h"
 #include "platform/rich_document_cursor.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_writer.h"
@@ -98,11 +99,7 @@ int runSide(const QString& side, const QString& path, const QString& kind) {
     QTextEdit bare;
     QTextEdit& shown = side == QStringLiteral("floor") ? bare : box;
     shown.setUndoRedoEnabled(false);
-    // The dialogue box's own cheap settings: lines left to right, broken between words only.
-    bare.setWordWrapMode(QTextOption::WordWrap);
-    QTextOption option = bare.document()->defaultTextOption();
-    option.setTextDirection(Qt::LeftToRight);
-    bare.document()->setDefaultTextOption(option);
+    useTheBoxTextOptions(bare);
     shown.resize(700, 500);
     shown.show();
     QCoreApplication::processEvents();

@@ -14,6 +14,7 @@
 //   at the end, where the insertions take it, and only scrolled to;
 // - reading back: QTextEdit::toPlainText.
 #include "bench_result.h"
+#include "box_text_options.h"
 #include "floor_format.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
@@ -166,13 +167,7 @@ int main(int argc, char* argv[]) {
     box.show();
     QTextEdit floor;
     floor.setUndoRedoEnabled(false);
-    // The box's own cheap text options: lines left to right, which spares Qt working out every
-    // paragraph's direction from its characters each time it asks (dozens of times per append),
-    // and broken between words only.
-    floor.setWordWrapMode(QTextOption::WordWrap);
-    QTextOption option = floor.document()->defaultTextOption();
-    option.setTextDirection(Qt::LeftToRight);
-    floor.document()->setDefaultTextOption(option);
+    useTheBoxTextOptions(floor);
     floor.resize(800, 400);
     floor.show();
     QApplication::processEvents();
